@@ -1,0 +1,41 @@
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+target_precompile_headers(precompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)
+
+# The sources below some folders, less the programs' main.cpp files.
+function(find_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} ${CMAKE_BINARY_DIR}/empty.cpp PARENT_SCOPE)
+endfunction()
+
+# A layer's include path holds links to its own folders only, so an include that points up fails to compile.
+# Layers are object libraries because components register themselves, and a linker would drop them from an archive.
+function(add_layer name)
+    cmake_parse_arguments(LAYER "" "BELOW" "FOLDERS;USES" ${ARGN})
+    set(includes ${CMAKE_BINARY_DIR}/layers/${name})
+    foreach(folder ${LAYER_FOLDERS})
+        string(REGEX REPLACE "^(src|tools)/" "${includes}/" link ${folder})
+        cmake_path(GET link PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${link} SYMBOLIC)
+    endforeach()
+
+    find_sources(sources ${LAYER_FOLDERS})
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${includes})
+    target_link_libraries(${name} PUBLIC ${LAYER_BELOW} PRIVATE ${LAYER_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    set(${name}_with_lower_layers ${name} ${${LAYER_BELOW}_with_lower_layers} PARENT_SCOPE)
+endfunction()
+
+function(add_program name)
+    cmake_parse_arguments(PROGRAM "" "" "LAYERS;USES" ${ARGN})
+    add_executable(${name} ${PROGRAM_UNPARSED_ARGUMENTS})
+    foreach(layer ${PROGRAM_LAYERS})
+        target_link_libraries(${name} PRIVATE ${${layer}_with_lower_layers})
+    endforeach()
+    target_link_libraries(${name} PRIVATE engine_dependencies ${PROGRAM_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
