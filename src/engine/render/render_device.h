@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Material;
+
+/// A corner as the device takes it: world position, texture position, premultiplied colour.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Pixel color;
+};
+
+/// One bit of the stencil buffer stands for each nested mask.
+struct StencilState {
+    std::uint8_t writeBits = 0;  // when not 0, these bits are set to `value` and no colour is drawn
+    std::uint8_t testBits = 0;   // otherwise colour is drawn where these bits equal `value`
+    std::uint8_t value = 0;
+    float cutoff = 0;  // the alpha that a pixel must pass to write
+
+    bool operator==(const StencilState&) const = default;
+};
+
+/// The triangles of one draw call.
+struct Batch {
+    TexturePtr texture;
+    const Material* material = nullptr;
+    Rect clip;  // world
+    StencilState stencil;
+    bool solid = false;  // nothing shows through, so it needs no blending
+    std::vector<std::uint32_t> indices;
+};
+
+/// What one camera draws.
+struct RenderPass {
+    Rect viewport;  // target pixels from the bottom left
+    Rect view;      // the world rectangle that fills it
+    std::optional<Color> clear;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+/// The graphics back end.
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    virtual void DrawToWindow(std::span<const RenderPass> passes) = 0;
+    virtual TexturePtr DrawToTexture(std::span<const RenderPass> passes, int width, int height) = 0;
+    /// Frees its copies of the textures that were not drawn since the last call.
+    virtual void FreeUnusedTextures() = 0;
+};
+
+/// Draws with the OpenGL ES 3 context that is current, and must stay so until the device is destroyed. A window needs
+/// 8 stencil bits, and no depth, alpha or multisampling. Throws when the context cannot build the shaders.
+std::unique_ptr<RenderDevice> MakeGlesDevice();
+
+}  // namespace engine

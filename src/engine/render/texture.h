@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// Four bytes of colour. A texture's pixels have straight alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(const Color& color);
+    Color ToColor() const;
+    bool operator==(const Pixel&) const = default;
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// An image in memory, row by row from the BOTTOM. It needs no graphics device: one copies it when it first draws it.
+class Texture {
+public:
+    static TexturePtr Create(int width, int height, Pixel fill = {});
+    /// From the bytes of a PNG or JPEG file; null when they are neither.
+    static TexturePtr Decode(std::span<const std::uint8_t> bytes);
+    /// Null when the file is missing or damaged.
+    static TexturePtr ReadFile(const std::filesystem::path& file);
+    /// A texture that reads its file only when its pixels are needed, and lets them go again once they are drawn.
+    static TexturePtr Lazy(std::filesystem::path file, int width, int height);
+
+    Texture(int width, int height) : _width(width), _height(height) {}
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vec2 Size() const { return Vec2(_width, _height); }
+
+    /// Outside the texture, reading gives the nearest edge pixel and writing does nothing.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& color);
+    /// u and v run from 0 to 1.
+    Color GetPixelBilinear(float u, float v) const;
+    std::vector<Color> GetPixels() const;
+    /// Throws unless there is one colour for each pixel.
+    void SetPixels(std::span<const Color> colors);
+    std::span<const Pixel> Pixels() const;
+    std::span<Pixel> EditPixels();
+    /// Shows the changes made since the texture was last drawn.
+    void Apply() { ++_version; }
+
+    /// A copy of a part; what lies outside the texture is clear.
+    TexturePtr Crop(int x, int y, int width, int height) const;
+    TexturePtr Resized(int width, int height) const;
+
+    std::vector<std::uint8_t> EncodePng() const;
+    std::vector<std::uint8_t> EncodeJpeg(int quality = 75) const;
+    [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;
+
+    /// Counts the calls of Apply, so that a device can tell that its copy is stale.
+    int Version() const { return _version; }
+    /// Frees the pixels of an unedited lazy texture. They are read again when needed.
+    void DropPixels() const;
+
+    /// Which square tiles are clear or solid, so that drawing can skip the first and not blend the second.
+    enum class Cover : std::uint8_t { Clear, Mixed, Solid };
+    static constexpr int kTileSize = 32;
+    Cover TileCover(int column, int row) const;
+
+private:
+    void LoadPixels() const;
+    void MeasureCover() const;
+
+    int _width;
+    int _height;
+    int _version = 0;
+    std::filesystem::path _file;
+    mutable std::vector<Pixel> _pixels;
+    mutable std::vector<Cover> _cover;
+};
+
+}  // namespace engine
