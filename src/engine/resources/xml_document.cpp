@@ -1,0 +1,31 @@
+#include "engine/resources/xml_document.h"
+
+#include <fmt/format.h>
+
+#include <pugixml.hpp>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+XmlElement Convert(const pugi::xml_node& node) {
+    XmlElement element{.name = node.name()};
+    for (const auto& attribute : node.attributes())
+        element.attributes.emplace_back(attribute.name(), attribute.value());
+    for (const auto& child : node.children()) {
+        const bool isElement = child.type() == pugi::node_element;
+        element.text += isElement ? element.children.emplace_back(Convert(child)).text : child.value();
+    }
+    return element;
+}
+
+}  // namespace
+
+XmlElement ParseXml(std::string_view text) {
+    pugi::xml_document document;
+    const auto result = document.load_buffer(text.data(), text.size());
+    if (!result) throw std::runtime_error(fmt::format("Bad XML at byte {}: {}", result.offset, result.description()));
+    return Convert(document.document_element());
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <boost/describe.hpp>
+#include <boost/mp11.hpp>
+#include <optional>
+#include <utility>
+
+#include "foundation/json/json_node.h"
+
+/// Maps plain values to JSON and back:
+///
+///     struct Note { int line = 0; std::optional<std::string> name; };
+///     BOOST_DESCRIBE_STRUCT(Note, (), (line, name))
+///     auto notes = JsonMap::FromText<std::vector<Note>>(text);
+///
+/// It knows numbers, texts, described enums and structs, optionals, vectors and maps. Members are written in their
+/// described order (a base's last), enums as numbers, enum keys as names, and an empty optional as null. Reading
+/// ignores the case of member names and unknown members, leaves missing and null members as they are, and takes an
+/// enum's number or name. Any other type brings its own `WriteJson(Node&, const T&)` and `ReadJson(const Node&, T&)`.
+namespace Zelva::JsonMap {
+
+namespace detail {
+
+template <class T>
+concept Optional = boost::mp11::mp_similar<T, std::optional<int>>::value;
+
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+
+template <class T>
+concept List = requires(T list) { list.emplace_back(); };
+
+template <class T, class Visit>
+void ForEachField(T& record, Visit visit) {
+    using namespace boost::describe;
+    using Record = std::remove_const_t<T>;
+    boost::mp11::mp_for_each<describe_members<Record, mod_public>>(
+        [&](auto field) { visit(field.name, record.*field.pointer); });
+    boost::mp11::mp_for_each<describe_bases<Record, mod_public>>([&](auto base) {
+        using Base = typename decltype(base)::type;
+        ForEachField<std::conditional_t<std::is_const_v<T>, const Base, Base>>(record, visit);
+    });
+}
+
+template <class Integer>
+Integer Narrow(std::int64_t value) {
+    if (!std::in_range<Integer>(value)) throw Error(fmt::format("{} is out of range", value));
+    return static_cast<Integer>(value);
+}
+
+template <class Key>
+std::string KeyToText(const Key& key) {
+    if constexpr (std::is_enum_v<Key>) {
+        return boost::describe::enum_to_string(key, "");
+    } else {
+        return fmt::to_string(key);
+    }
+}
+
+}  // namespace detail
+
+/// The text itself, the integer that it spells, or the enum member that it names or numbers.
+template <class T>
+T FromWord(const std::string& word) {
+    if constexpr (std::is_enum_v<T>) {
+        T value{};
+        if (boost::describe::enum_from_string(word.c_str(), value)) return value;
+        value = static_cast<T>(FromWord<std::underlying_type_t<T>>(word));
+        if (!boost::describe::enum_to_string(value, nullptr)) throw Error(fmt::format("No member has number {}", word));
+        return value;
+    } else if constexpr (std::is_integral_v<T>) {
+        return detail::Narrow<T>(ParseInteger(word));
+    } else {
+        return word;
+    }
+}
+
+template <class T>
+void Write(Node& node, const T& value) {
+    if constexpr (requires { WriteJson(node, value); }) {
+        WriteJson(node, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        SetBool(node, value);
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        SetInteger(node, static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        SetNumber(node, value);
+    } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+        SetText(node, value);
+    } else if constexpr (detail::Optional<T>) {
+        if (value) Write(node, *value);
+    } else if constexpr (detail::Map<T>) {
+        SetEmptyObject(node);
+        for (const auto& [key, mapped] : value) Write(AddMember(node, detail::KeyToText(key)), mapped);
+    } else if constexpr (detail::List<T>) {
+        SetEmptyArray(node);
+        for (const auto& element : value) Write(AddElement(node), element);
+    } else {
+        SetEmptyObject(node);
+        detail::ForEachField(value, [&](const char* name, const auto& field) { Write(AddMember(node, name), field); });
+    }
+}
+
+template <class T>
+void Read(const Node& node, T& value) {
+    if constexpr (requires { ReadJson(node, value); }) {
+        ReadJson(node, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = GetBool(node);
+    } else if constexpr (std::is_integral_v<T>) {
+        value = detail::Narrow<T>(GetInteger(node));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        value = static_cast<T>(GetNumber(node));
+    } else if constexpr (std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+        value = FromWord<T>(GetText(node));
+    } else if constexpr (detail::Optional<T>) {
+        value.reset();
+        if (!IsNull(node)) Read(node, value.emplace(typename T::value_type{}));
+    } else if constexpr (detail::Map<T>) {
+        value.clear();
+        ForEachMember(node, [&](const std::string& key, const Node& member) {
+            Read(member, value[FromWord<typename T::key_type>(key)]);
+        });
+    } else if constexpr (detail::List<T>) {
+        value.clear();
+        ForEachElement(node, [&](const Node& element) { Read(element, value.emplace_back()); });
+    } else {
+        detail::ForEachField(value, [&](const char* name, auto& field) {
+            if (const Node* member = FindMember(node, name); member && !IsNull(*member)) Read(*member, field);
+        });
+    }
+}
+
+template <class T>
+std::string ToText(const T& value, bool pretty = false) {
+    return Print([&](Node& node) { Write(node, value); }, pretty);
+}
+
+/// Throws `Error` when the text is not a T.
+template <class T>
+T FromText(std::string_view text) {
+    T value{};
+    Parse(text, [&](const Node& node) { Read(node, value); });
+    return value;
+}
+
+/// Gives nothing when the text is not a T.
+template <class T>
+std::optional<T> TryFromText(std::string_view text) {
+    try {
+        return FromText<T>(text);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace Zelva::JsonMap
