@@ -15,6 +15,6 @@ add_compile_definitions(FMT_SHARED SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_
 add_dependency_set(engine_dependencies
     PACKAGES fmt spdlog sdl2 SDL2_image glesv2 freetype2 fribidi openal vorbisfile sqlite3 libcurl pugixml
     LIBRARIES box2d Recast Detour DetourCrowd)
-add_dependency_set(bake_dependencies PACKAGES yaml-cpp librsvg-2.0 cairo fluidsynth stb)
+add_dependency_set(bake_dependencies PACKAGES yaml-cpp librsvg-2.0 cairo fluidsynth vorbisenc vorbis ogg stb)
 add_dependency_set(test_dependencies PACKAGES gtest gmock cpp-httplib)
 add_dependency_set(bench_dependencies PACKAGES benchmark)
