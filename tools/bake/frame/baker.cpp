@@ -1,10 +1,9 @@
 #include "bake/frame/baker.h"
 
-#include <atomic>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "bake/frame/files.h"
+#include "bake/frame/parallel.h"
 
 namespace bake {
 
@@ -22,16 +21,6 @@ Records LoadManifest(const fs::path& path) {
         return nlohmann::json::parse(ReadFile(path)).get<Records>();
     } catch (const std::exception&) {
         return {};  // missing or damaged: everything is baked afresh
-    }
-}
-
-void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
-    std::atomic<size_t> next = 0;
-    std::vector<std::jthread> threads(std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency())));
-    for (auto& thread : threads) {
-        thread = std::jthread([&] {
-            for (size_t index = next++; index < count; index = next++) work(index);
-        });
     }
 }
 
