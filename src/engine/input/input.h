@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include <glm/vec2.hpp>
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -12,8 +12,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 /// A finger on the screen, as of this frame. Positions are pixels from the bottom left.
 struct Touch {
     int fingerId = 0;
-    glm::vec2 position{};
-    glm::vec2 deltaPosition{};  // since the last frame
+    Vec2 position{};
+    Vec2 deltaPosition{};  // since the last frame
     TouchPhase phase = TouchPhase::Began;
 
     bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
@@ -34,7 +34,7 @@ Touch GetTouch(int index = 0);
 /// The mouse mirrors the finger, and so does not count as a device of its own.
 constexpr bool MousePresent() { return false; }
 /// Where the finger is, or last was.
-glm::vec2 MousePosition();
+Vec2 MousePosition();
 bool GetMouseButton();
 bool GetMouseButtonDown();
 bool GetMouseButtonUp();
@@ -52,9 +52,9 @@ const std::string& TypedText();
 /// Where a window, the driver or a test puts raw events. They show in `Input` from the next update on.
 namespace InputFeed {
 
-void FingerDown(glm::vec2 position);
-void FingerMove(glm::vec2 position);
-void FingerUp(glm::vec2 position);
+void FingerDown(Vec2 position);
+void FingerMove(Vec2 position);
+void FingerUp(Vec2 position);
 void KeyDown(Key key);
 void KeyUp(Key key);
 void Wheel(float notches);
