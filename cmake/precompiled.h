@@ -1,7 +1,12 @@
 // Headers that nearly every source file needs and that never change.
 #pragma once
 
+// This standard library's stable_sort calls a function that it has itself deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <array>
 #include <chrono>
 #include <cmath>

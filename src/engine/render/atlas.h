@@ -12,7 +12,7 @@
 //                           "pivot": [0.5, 0],           fraction of size from the BOTTOM left; default the centre
 //                           "border": [8, 8, 8, 8]}}}    design pixels: left, bottom, right, top; default none
 //
-// Every rect has kAtlasPadding pixels of its own all round, filled by repeating its edge pixels. Trimming leaves one
+// Every rect has ATLAS_PADDING pixels of its own all round, filled by repeating its edge pixels. Trimming leaves one
 // clear pixel on each side that it cuts. The picture above is named "<atlas>/box_0"; picture names hold no slash.
 #pragma once
 
@@ -24,8 +24,8 @@
 
 namespace engine {
 
-inline constexpr float kDefaultAtlasScale = 1.5f;
-inline constexpr int kAtlasPadding = 4;
+inline constexpr float DEFAULT_ATLAS_SCALE = 1.5f;
+inline constexpr int ATLAS_PADDING = 4;
 
 namespace Atlas {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -26,7 +25,6 @@ public:
     float Aspect() const;
     /// The part of the world that it shows.
     Rect WorldRect() const;
-    bool SeesLayer(int layer) const { return (cullingMask >> layer & 1) != 0; }
 
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec2 world) const;
@@ -44,8 +42,8 @@ public:
     float depth = 0;                // higher draws later
     CameraClear clear = CameraClear::Color;
     Color backgroundColor{0, 0, 0, 1};
-    std::uint32_t cullingMask = ~0u;  // one bit a layer
-    Rect viewport{{0, 0}, {1, 1}};    // fractions of the screen
+    LayerMask cullingMask;
+    Rect viewport{{0, 0}, {1, 1}};  // fractions of the screen
 
 private:
     void OnEnable() override;

@@ -11,9 +11,11 @@
 
 namespace engine {
 
+class FieldValue;
+
 /// A named piece of GLSL ES 3 that changes the pixels of whatever is drawn with it. Defining one registers it:
 ///
-///   const Shader kGrey("Grey", R"(
+///   const Shader GREY("Grey", R"(
 ///       uniform float _Amount;
 ///       vec4 Shade(vec4 color) { return mix(color, vec4(vec3(color.g), color.a), _Amount); })");
 ///
@@ -63,5 +65,9 @@ private:
     const Shader* _shader = nullptr;
     Properties _properties;
 };
+
+/// A shader's name, or a map: `{shader: Iris, _Scale: 2.5, _Centre: [0.5, 0.5], _Tint: "#ffb0c4", _MaskTex:
+/// atlas/picture, tags: {ToMasked: "true"}}`.
+void ReadField(const FieldValue& value, Material& material);
 
 }  // namespace engine

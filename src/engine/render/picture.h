@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class FieldValue;
+
 /// The edges of a sliced picture that keep their size, in design pixels.
 struct Border {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -39,6 +41,8 @@ public:
     static Picture FromTexture(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
     /// A white square of one unit, for plain colours.
     static const Picture& White();
+    /// A white disc one unit across.
+    static const Picture& Disc();
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Picture&) const = default;
@@ -60,5 +64,10 @@ public:
 private:
     std::shared_ptr<const PictureData> _data;
 };
+
+/// "atlas/picture"; null or the empty text gives none.
+void ReadField(const FieldValue& value, Picture& picture);
+/// The name of a picture, whose pixels are copied.
+void ReadField(const FieldValue& value, TexturePtr& texture);
 
 }  // namespace engine

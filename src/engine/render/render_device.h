@@ -34,7 +34,8 @@ struct Batch {
     const Material* material = nullptr;
     Rect clip;  // world
     StencilState stencil;
-    bool solid = false;  // nothing shows through, so it needs no blending
+    bool solid = false;   // nothing shows through, so it needs no blending
+    bool shrunk = false;  // some of it is drawn at less than half its size, so it needs mipmaps
     std::vector<std::uint32_t> indices;
 };
 

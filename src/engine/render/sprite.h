@@ -10,6 +10,9 @@ BOOST_DESCRIBE_ENUM(SpriteMode, Simple, Sliced, Tiled)
 /// A picture in the world.
 class Sprite : public Renderer {
 public:
+    /// The rectangle of a picture at `size` units, round its pivot. A 0 in the size takes the picture's own.
+    static Rect RectOf(const Picture& picture, Vec2 size);
+
     void Describe(Fields& fields) override;
     void Draw(DrawList& list) override;
     std::optional<Rect> CullingBounds() const override { return Bounds(); }
@@ -28,6 +31,9 @@ public:
     Vec2 size{0, 0};    // units; a 0 takes the picture's own. Given a size and no picture, it is a plain colour.
     Vec2 offset{0, 0};  // tiled only: in tiles; a growing x moves the pattern left
     Vec2 scroll{0, 0};  // tiled only: tiles a second of game time, on top of the offset
+
+private:
+    Affine Flip() const;
 };
 
 }  // namespace engine

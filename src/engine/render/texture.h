@@ -68,7 +68,7 @@ public:
 
     /// Which square tiles are clear or solid, so that drawing can skip the first and not blend the second.
     enum class Cover : std::uint8_t { Clear, Mixed, Solid };
-    static constexpr int kTileSize = 32;
+    static constexpr int TILE_SIZE = 32;
     Cover TileCover(int column, int row) const;
 
 private:

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class Renderer;
+class SceneObject;
+class SpriteMask;
+
+/// The scene's renderers at one moment, from back to front. It must not outlive that moment.
+class DrawOrder {
+public:
+    explicit DrawOrder(const SceneObject& top);
+
+    /// What a camera sees of a world rectangle.
+    RenderPass CameraPass(const Camera& camera, const Rect& view, const Rect& viewport) const;
+    /// One pass for each renderer that belongs to no camera.
+    void AddOverlayPasses(const Rect& viewport, std::vector<RenderPass>& passes) const;
+
+private:
+    /// A renderer, or else a sorting group, among the members of a group.
+    struct Member {
+        Renderer* renderer;
+        int group;
+        int order;
+        float y;
+    };
+    struct Group {
+        int parent;
+        std::vector<Member> members;
+        std::vector<const SpriteMask*> masks;
+    };
+    struct Placed {
+        Renderer* renderer;
+        int group;
+    };
+
+    void Collect(const SceneObject& object, int group);
+    void Flatten(int group);
+    void Fill(RenderPass& pass, std::span<const Placed> renderers) const;
+    void Draw(const Placed& placed, DrawList& list) const;
+
+    std::vector<Group> _groups;  // the first is the scene itself
+    std::vector<Placed> _order;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/render/bounds.h"
+#include "engine/render/gles/gles_program.h"
+#include "engine/render/gles/gles_textures.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+namespace {
+
+/// An off-screen target with a stencil buffer, drawn to while it lives.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) {
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glGenRenderbuffers(_buffers.size(), _buffers.data());
+        const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    }
+
+    ~OffscreenTarget() {
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteRenderbuffers(_buffers.size(), _buffers.data());
+    }
+
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+private:
+    GLuint _framebuffer = 0;
+    std::array<GLuint, 2> _buffers{};
+};
+
+void Unpremultiply(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+    }
+}
+
+void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
+
+void SetColorWrites(bool enabled) { glColorMask(enabled, enabled, enabled, enabled); }
+
+/// Calls glViewport or glScissor.
+void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& pixels) {
+    const glm::ivec2 low(glm::round(pixels.min));
+    const glm::ivec2 size = glm::ivec2(glm::round(pixels.max)) - low;
+    set(low.x, low.y, size.x, size.y);
+}
+
+void ClearTo(const Color& color) {
+    SetColorWrites(true);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetStencil(const StencilState& stencil) {
+    SetEnabled(GL_STENCIL_TEST, stencil.writeBits != 0 || stencil.testBits != 0);
+    SetColorWrites(stencil.writeBits == 0);
+    glStencilMask(stencil.writeBits);
+    glStencilFunc(stencil.writeBits != 0 ? GL_ALWAYS : GL_EQUAL, stencil.value, stencil.testBits);
+}
+
+/// Draws passes with OpenGL ES 3.
+class GlesDevice : public RenderDevice {
+public:
+    GlesDevice() {
+        _programs[{nullptr, false}] = std::make_unique<GlesProgram>(nullptr, false);
+        glGenVertexArrays(1, &_vertexArray);
+        glBindVertexArray(_vertexArray);
+        glGenBuffers(_buffers.size(), _buffers.data());
+        glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+        const auto attribute = [](GLuint index, GLint size, GLenum type, std::size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        };
+        attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+        attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+        attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        glDisable(GL_DITHER);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
+
+    ~GlesDevice() override {
+        glDeleteBuffers(_buffers.size(), _buffers.data());
+        glDeleteVertexArrays(1, &_vertexArray);
+    }
+
+    void DrawToWindow(std::span<const RenderPass> passes) override { DrawPasses(passes); }
+
+    TexturePtr DrawToTexture(std::span<const RenderPass> passes, int width, int height) override {
+        TexturePtr texture = Texture::Create(width, height);
+        const OffscreenTarget target(width, height);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error(fmt::format("Cannot draw an image of {} by {} pixels", width, height));
+        }
+        DrawPasses(passes);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texture->EditPixels().data());
+        Unpremultiply(texture->EditPixels());
+        return texture;
+    }
+
+    void FreeUnusedTextures() override { _textures.FreeUnused(); }
+
+private:
+    void DrawPasses(std::span<const RenderPass> passes) {
+        glDisable(GL_SCISSOR_TEST);
+        ClearTo({0, 0, 0, 1});
+        // Every mask wipes its own bit, so the stencil is cleared once, and only when it is needed.
+        const auto hasMask = [](const RenderPass& pass) {
+            return std::ranges::any_of(pass.batches,
+                                       [](const Batch& batch) { return batch.stencil != StencilState{}; });
+        };
+        if (std::ranges::any_of(passes, hasMask)) {
+            glStencilMask(0xff);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        for (const RenderPass& pass : passes) DrawPass(pass);
+        _textures.EndFrame();
+    }
+
+    void DrawPass(const RenderPass& pass) {
+        SetBox(glViewport, pass.viewport);
+        SetBox(glScissor, pass.viewport);
+        if (pass.clear) ClearTo(*pass.clear);
+
+        _indices.clear();
+        for (const Batch& batch : pass.batches)
+            _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+        glBufferData(GL_ARRAY_BUFFER, std::span(pass.vertices).size_bytes(), pass.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
+
+        std::size_t offset = 0;
+        for (const Batch& batch : pass.batches) {
+            Prepare(pass, batch);
+            glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+            offset += std::span(batch.indices).size_bytes();
+        }
+    }
+
+    void Prepare(const RenderPass& pass, const Batch& batch) {
+        _textures.Bind(batch.texture, 0, batch.shrunk);
+        ProgramFor(batch).Use(pass, batch,
+                              [this](const TexturePtr& texture, int unit) { _textures.Bind(texture, unit, false); });
+        SetBox(glScissor, MapRect(batch.clip, pass.view, pass.viewport));
+        SetEnabled(GL_BLEND, !batch.solid);
+        SetStencil(batch.stencil);
+    }
+
+    /// A shader that cannot be built is reported once, and its pictures are drawn plainly.
+    const GlesProgram& ProgramFor(const Batch& batch) {
+        const Shader* shader = batch.material ? batch.material->GetShader() : nullptr;
+        const bool forMasks = batch.stencil.writeBits != 0;
+        std::unique_ptr<GlesProgram>& program = _programs[{shader, forMasks}];
+        if (program) return *program;
+        try {
+            program = std::make_unique<GlesProgram>(shader, forMasks);
+        } catch (const std::runtime_error& error) {
+            Log::Error("{}", error.what());
+            program = std::make_unique<GlesProgram>(nullptr, forMasks);
+        }
+        return *program;
+    }
+
+    GLuint _vertexArray = 0;
+    std::array<GLuint, 2> _buffers{};
+    std::vector<std::uint32_t> _indices;
+    GlesTextures _textures;
+    std::map<std::pair<const Shader*, bool>, std::unique_ptr<GlesProgram>> _programs;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> MakeGlesDevice() { return std::make_unique<GlesDevice>(); }
+
+}  // namespace engine

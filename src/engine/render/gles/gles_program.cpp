@@ -1,0 +1,136 @@
+#include "engine/render/gles/gles_program.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/render/picture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view VERTEX_SOURCE = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec4 uView;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vWorld;
+out vec2 vScreen;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPosition;
+    vScreen = (aPosition - uView.xy) / uView.zw;
+    gl_Position = vec4(vScreen * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view FRAGMENT_HEAD = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+uniform vec2 uViewSize;
+uniform float uCutoff;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vWorld;
+in vec2 vScreen;
+out vec4 oColor;
+)";
+
+constexpr std::string_view PLAIN_SHADE = "vec4 Shade(vec4 color) { return color; }";
+
+// One mipmap is half the work of two blended. The bias picks the larger, so that nothing is ever blown up.
+constexpr std::string_view FRAGMENT_MAIN = "\nvoid main() { oColor = Shade(texture(uTexture, vUv, -0.5) * vColor);";
+constexpr std::string_view DROP_FAINT = "if (oColor.a <= uCutoff) discard;";
+
+constexpr std::array<std::string_view, 4> OWN_UNIFORMS{"uView", "uViewSize", "uCutoff", "uTexture"};
+
+/// Gives the compiler's messages.
+std::string Attach(GLuint program, GLenum stage, std::string_view source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    std::array<char, 1024> messages{};
+    glGetShaderInfoLog(shader, messages.size(), nullptr, messages.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return messages.data();
+}
+
+glm::mat3 MatrixOf(const Material& material, const std::string& name) {
+    const auto found = material.GetProperties().find(name);
+    const auto* matrix = found == material.GetProperties().end() ? nullptr : std::get_if<glm::mat3>(&found->second);
+    return matrix ? *matrix : glm::mat3(1);
+}
+
+}  // namespace
+
+GlesProgram::GlesProgram(const Shader* shader, bool forMasks) : _program(glCreateProgram()) {
+    const std::string fragment = fmt::format("{}{}{}{}}}", FRAGMENT_HEAD, shader ? shader->source : PLAIN_SHADE,
+                                             FRAGMENT_MAIN, forMasks ? DROP_FAINT : "");
+    const std::string messages =
+        Attach(_program, GL_VERTEX_SHADER, VERTEX_SOURCE) + Attach(_program, GL_FRAGMENT_SHADER, fragment);
+    glLinkProgram(_program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glDeleteProgram(_program);
+        throw std::runtime_error(
+            fmt::format("Cannot build the {} shader: {}", shader ? shader->name : "sprite", messages));
+    }
+    _view = glGetUniformLocation(_program, "uView");
+    _viewSize = glGetUniformLocation(_program, "uViewSize");
+    _cutoff = glGetUniformLocation(_program, "uCutoff");
+    FindProperties();
+}
+
+GlesProgram::~GlesProgram() { glDeleteProgram(_program); }
+
+void GlesProgram::FindProperties() {
+    GLint count = 0;
+    glGetProgramiv(_program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, 128> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(_program, i, name.size(), nullptr, &size, &type, name.data());
+        if (std::ranges::count(OWN_UNIFORMS, std::string_view(name.data())) == 0) {
+            _properties.push_back({name.data(), type, glGetUniformLocation(_program, name.data())});
+        }
+    }
+}
+
+void GlesProgram::Use(const RenderPass& pass, const Batch& batch, const BindTexture& bindTexture) const {
+    glUseProgram(_program);
+    glUniform4f(_view, pass.view.min.x, pass.view.min.y, pass.view.Size().x, pass.view.Size().y);
+    glUniform2f(_viewSize, pass.viewport.Size().x, pass.viewport.Size().y);
+    glUniform1f(_cutoff, batch.stencil.cutoff);
+    if (batch.material) SetProperties(*batch.material, bindTexture);
+}
+
+void GlesProgram::SetProperties(const Material& material, const BindTexture& bindTexture) const {
+    int unit = 1;
+    for (const auto& [name, type, location] : _properties) {
+        const glm::vec4 vector = material.GetVector(name);
+        if (type == GL_FLOAT) {
+            glUniform1f(location, material.GetFloat(name));
+        } else if (type == GL_FLOAT_VEC2) {
+            glUniform2f(location, vector.x, vector.y);
+        } else if (type == GL_FLOAT_VEC4) {
+            glUniform4f(location, vector.x, vector.y, vector.z, vector.w);
+        } else if (type == GL_FLOAT_MAT3) {
+            const glm::mat3 matrix = MatrixOf(material, name);
+            glUniformMatrix3fv(location, 1, GL_FALSE, &matrix[0][0]);
+        } else if (type == GL_SAMPLER_2D) {
+            const TexturePtr texture = material.GetTexture(name);
+            bindTexture(texture ? texture : Picture::White().Data().texture, unit);
+            glUniform1i(location, unit++);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+/// The sprite program, plain or with a material's shader built in.
+class GlesProgram {
+public:
+    /// Binds a texture to a unit.
+    using BindTexture = std::function<void(const TexturePtr&, int unit)>;
+
+    /// A program for masks drops the pixels below the cutoff. Throws the compiler's message when it cannot be built.
+    GlesProgram(const Shader* shader, bool forMasks);
+    ~GlesProgram();
+    GlesProgram(const GlesProgram&) = delete;
+    GlesProgram& operator=(const GlesProgram&) = delete;
+
+    void Use(const RenderPass& pass, const Batch& batch, const BindTexture& bindTexture) const;
+
+private:
+    struct Property {
+        std::string name;
+        GLenum type;
+        GLint location;
+    };
+
+    void FindProperties();
+    void SetProperties(const Material& material, const BindTexture& bindTexture) const;
+
+    GLuint _program;
+    GLint _view = -1;
+    GLint _viewSize = -1;
+    GLint _cutoff = -1;
+    std::vector<Property> _properties;
+};
+
+}  // namespace engine

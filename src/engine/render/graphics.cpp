@@ -1,0 +1,81 @@
+#include "engine/render/graphics.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/bounds.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
+#include "engine/scene/scenes.h"
+
+namespace engine::Graphics {
+namespace {
+
+struct State {
+    std::function<std::unique_ptr<RenderDevice>()> makeDevice;  // declared first: it may own the device's context
+    std::unique_ptr<RenderDevice> device;
+    bool hasTried = false;
+    std::string lastScene;
+};
+
+RenderDevice* ReadyDevice() {
+    State& state = PerRun<State>();
+    if (state.makeDevice && !std::exchange(state.hasTried, true)) state.device = state.makeDevice();
+    if (state.device && state.lastScene != Scenes::ActiveName()) {
+        state.lastScene = Scenes::ActiveName();
+        state.device->FreeUnusedTextures();
+    }
+    return state.device.get();
+}
+
+std::vector<RenderPass> FramePasses() {
+    const DrawOrder order(Scenes::Top());
+    std::vector<RenderPass> passes;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (!HasArea(camera->PixelRect()) || !HasArea(camera->WorldRect())) continue;
+        passes.push_back(order.CameraPass(*camera, camera->WorldRect(), camera->PixelRect()));
+        // A desktop may show what is behind a window's transparent pixels.
+        if (passes.back().clear) passes.back().clear->a = 1;
+    }
+    order.AddOverlayPasses({{0, 0}, Screen::Size()}, passes);
+    return passes;
+}
+
+int DrawCalls(std::span<const RenderPass> passes) {
+    int calls = 0;
+    for (const RenderPass& pass : passes) calls += std::ssize(pass.batches);
+    return calls;
+}
+
+}  // namespace
+
+void InstallDevice(std::function<std::unique_ptr<RenderDevice>()> makeDevice) {
+    State& state = PerRun<State>();
+    state.device.reset();
+    state = {std::move(makeDevice)};
+}
+
+int DrawFrame() {
+    RenderDevice* device = ReadyDevice();
+    if (!device) return 0;
+    const std::vector<RenderPass> passes = FramePasses();
+    device->DrawToWindow(passes);
+    return DrawCalls(passes);
+}
+
+Screenshot CaptureFrame() {
+    RenderDevice* device = ReadyDevice();
+    if (!device) return {};
+    const std::vector<RenderPass> passes = FramePasses();
+    return {device->DrawToTexture(passes, Screen::Width(), Screen::Height()), DrawCalls(passes)};
+}
+
+TexturePtr CaptureView(const Camera& camera, const Rect& view, int width, int height) {
+    RenderDevice* device = ReadyDevice();
+    if (!device) return nullptr;
+    RenderPass pass = DrawOrder(Scenes::Top()).CameraPass(camera, view, {{0, 0}, Vec2(width, height)});
+    pass.clear = camera.backgroundColor;
+    return device->DrawToTexture({&pass, 1}, width, height);
+}
+
+int CountDrawCalls() { return DrawCalls(FramePasses()); }
+
+}  // namespace engine::Graphics

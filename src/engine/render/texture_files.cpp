@@ -1,0 +1,97 @@
+// The part of Texture that reads and writes PNG and JPEG.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+
+/// Surfaces keep their top row first.
+void* RowFromBottom(const SDL_Surface& surface, int row) {
+    return static_cast<char*>(surface.pixels) + static_cast<std::ptrdiff_t>(surface.h - 1 - row) * surface.pitch;
+}
+
+TexturePtr FromSurface(Surface surface) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return nullptr;
+    TexturePtr texture = Texture::Create(surface->w, surface->h);
+    const std::span<Pixel> pixels = texture->EditPixels();
+    for (int row = 0; row < surface->h; ++row) {
+        std::memcpy(&pixels[row * surface->w], RowFromBottom(*surface, row), surface->w * sizeof(Pixel));
+    }
+    return texture;
+}
+
+/// Reads and closes the stream. SDL knows more formats, but downloaded bytes have no business with their decoders.
+TexturePtr ReadStream(SDL_RWops* stream) {
+    if (!stream) return nullptr;
+    Surface surface = Own(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                          : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                              : nullptr);
+    SDL_RWclose(stream);
+    return FromSurface(std::move(surface));
+}
+
+template <class Save>
+std::vector<std::uint8_t> Encode(const Texture& texture, Save save) {
+    const int width = texture.Width();
+    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, texture.Height(), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    for (int row = 0; row < texture.Height(); ++row) {
+        std::memcpy(RowFromBottom(*surface, row), &texture.Pixels()[row * width], width * sizeof(Pixel));
+    }
+
+    std::vector<std::uint8_t> bytes;
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        auto& written = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        written.insert(written.end(), first, first + size * count);
+        return count;
+    };
+    if (save(surface.get(), &stream) != 0) throw std::runtime_error(SDL_GetError());
+    return bytes;
+}
+
+}  // namespace
+
+TexturePtr Texture::Decode(std::span<const std::uint8_t> bytes) {
+    return ReadStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+TexturePtr Texture::ReadFile(const std::filesystem::path& file) {
+    return ReadStream(SDL_RWFromFile(file.c_str(), "rb"));
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::vector<std::uint8_t> Texture::EncodeJpeg(int quality) const {
+    return Encode(*this, [quality](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, quality);
+    });
+}
+
+bool Texture::WritePng(const std::filesystem::path& file) const {
+    const std::vector<std::uint8_t> bytes = EncodePng();
+    std::ofstream stream(file, std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    stream.close();
+    return stream.good();
+}
+
+}  // namespace engine

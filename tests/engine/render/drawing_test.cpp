@@ -1,0 +1,181 @@
+#include <SDL.h>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Pixel BLACK{0, 0, 0, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
+
+const Shader RIGHT_OF_EDGE("TestRightOfEdge", R"(
+    uniform float _Edge;
+    vec4 Shade(vec4 color) { return color * step(_Edge, vWorld.x); })");
+
+/// A black view of 4 by 4 units round the origin, drawn without a display.
+class DrawingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        _window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL);
+        _context = SDL_GL_CreateContext(_window);
+        ASSERT_TRUE(_context) << SDL_GetError();
+        Graphics::InstallDevice(MakeGlesDevice);
+        Screen::Resize(400, 400);
+        camera = Build("{name: Camera, tag: MainCamera, components: {Camera: {size: 2}}}")->GetComponent<Camera>();
+    }
+
+    void TearDown() override {
+        Graphics::InstallDevice({});
+        SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_window);
+        SDL_VideoQuit();
+    }
+
+    static Ref<Sprite> Show(const TexturePtr& texture) {
+        const Ref<Sprite> sprite = Make<Sprite>();
+        sprite->picture = Picture::FromTexture(texture);
+        return sprite;
+    }
+
+    void ExpectPixels(std::initializer_list<std::pair<Vec2, Pixel>> expected) {
+        const TexturePtr shot = Graphics::CaptureFrame().texture;
+        for (const auto& [world, wanted] : expected) {
+            const Vec2 screen = camera->WorldToScreenPoint(world);
+            const Pixel seen = Pixel::From(shot->GetPixel(screen.x, screen.y));
+            EXPECT_LE(std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b), 6)
+                << fmt::format("({}, {}) is {} {} {}", world.x, world.y, seen.r, seen.g, seen.b);
+        }
+    }
+
+    Ref<Camera> camera;
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+};
+
+TEST_F(DrawingTest, SortsByOrderThenLowerYAndGroupsSortAsOne) {
+    Build(R"(
+name: Scene
+children:
+  - {name: Low, position: [-1, -0.1], components: {Sprite: {color: "#f00", size: 1}}}
+  - {name: High, position: [-1, 0.1], components: {Sprite: {color: "#0f0", size: 1}}}
+  - {name: Front, position: [1, 0.1], components: {Sprite: {color: "#00f", size: 0.5, order: 2}}}
+  - name: Group
+    position: [1, 0]
+    components: {SortingGroup: {order: 1}}
+    children:
+      - {name: Top, components: {Sprite: {color: "#f00", size: 1, order: 99}}}
+      - {name: Under, components: {Sprite: {color: "#0f0", size: 1.5}}}
+)");
+    ExpectPixels({{{-1, 0}, RED}, {{-1, 0.5f}, GREEN}, {{1, 0}, BLUE}, {{1.4f, 0}, RED}, {{1.6f, 0}, GREEN}});
+}
+
+TEST_F(DrawingTest, BlendsNormallyAndAdditively) {
+    Build(R"(
+name: Scene
+components: {Sprite: {color: "#f00", size: 4}}
+children:
+  - {name: Half, position: [-1, 0], components: {Sprite: {color: "#0000ff80", size: 1}}}
+  - {name: Light, position: [1, 0], components: {Sprite: {color: "#0f0", size: 1, blend: Additive}}}
+)");
+    ExpectPixels({{{-1, 0}, {127, 0, 128}}, {{1, 0}, {255, 255, 0}}});
+}
+
+TEST_F(DrawingTest, AMaskActsOnlyInItsGroupAndLeavesNothingBehind) {
+    Build(R"(
+name: Scene
+children:
+  - name: First
+    components: {SortingGroup: {}, Sprite: {color: "#f00", size: 4, maskInteraction: VisibleInsideMask}}
+    children: [{name: Mask, position: [-1, 0], components: {SpriteMask: {size: 1}}}]
+  - name: Second
+    components: {SortingGroup: {order: 1}, Sprite: {color: "#0f0", size: [4, 0.4], maskInteraction: VisibleOutsideMask}}
+    children: [{name: Mask, position: [1, 0], components: {SpriteMask: {size: 1}}}]
+)");
+    ExpectPixels({{{-1, 0.4f}, RED}, {{0, 0.4f}, BLACK}, {{1, 0.4f}, BLACK}, {{-1, 0}, GREEN}, {{1, 0}, BLACK}});
+}
+
+TEST_F(DrawingTest, PagesShareCallsWithoutChangingWhatIsInFront) {
+    const std::array pages{Texture::Create(20, 20, RED), Texture::Create(20, 20, GREEN)};
+    for (int i = 0; i < 8; ++i) Show(pages[i % 2])->Object()->SetPosition({i * 0.5f - 1.75f, 0});
+    EXPECT_EQ(Graphics::CaptureFrame().drawCalls, 2);
+
+    Show(pages[0])->Object()->SetPosition({-1.25f, 0});
+    ExpectPixels({{{-1.25f, 0}, RED}, {{-0.25f, 0}, GREEN}});
+}
+
+TEST_F(DrawingTest, ALargePictureKeepsItsHolesAndShowsAppliedChanges) {
+    Build(R"({name: Back, components: {Sprite: {color: "#00f", size: 4, order: -1}}})");
+    const TexturePtr texture = Texture::Create(400, 400, RED);
+    Show(texture);
+    ExpectPixels({{{0, -1.5f}, RED}});
+
+    std::ranges::fill(texture->EditPixels().first(400 * 110), Pixel{});
+    texture->Apply();
+    ExpectPixels({{{0, -1.5f}, BLUE}, {{0, -0.93f}, BLUE}, {{0, -0.87f}, RED}, {{1.9f, 1.9f}, RED}});
+}
+
+TEST_F(DrawingTest, ShrunkPicturesAreSmooth) {
+    const TexturePtr stripes = Texture::Create(256, 256, BLACK);
+    for (int i = 0; i < 256 * 256; i += 4) stripes->EditPixels()[i] = WHITE;
+    Show(stripes)->Object()->SetLocalScale(0.2f);
+    ExpectPixels({{{0, 0}, {64, 64, 64}}, {{0.01f, 0}, {64, 64, 64}}, {{0.02f, 0}, {64, 64, 64}}});
+}
+
+TEST_F(DrawingTest, SlicesKeepTheirBorderAndTilesScroll) {
+    const TexturePtr halves = Texture::Create(100, 100, RED);
+    for (int i = 0; i < 100 * 100; ++i) halves->EditPixels()[i] = i % 100 < 50 ? RED : GREEN;
+    const Ref<Sprite> sprite = Make<Sprite>();
+    sprite->picture = Picture({.texture = halves, .size = {100, 100}, .border = {.left = 60}});
+    sprite->size = {4, 1};
+    sprite->mode = SpriteMode::Sliced;
+    ExpectPixels({{{-1.55f, 0}, RED}, {{-1.45f, 0}, GREEN}, {{1.9f, 0}, GREEN}});
+
+    sprite->mode = SpriteMode::Tiled;
+    sprite->offset = {0.25f, 0};
+    ExpectPixels({{{-1.8f, 0}, RED}, {{-1.7f, 0}, GREEN}, {{1.7f, 0}, GREEN}, {{1.8f, 0}, RED}});
+}
+
+TEST_F(DrawingTest, AMeshNeverShowsWhatLiesBeyondItsPicturesTrim) {
+    Build("{name: Line, components: {LineRenderer: {points: [[-2, 0], [2, 0]], startWidth: 1, endWidth: 1}}}")
+        ->GetComponent<Ribbon>()
+        ->picture = Picture({.texture = Texture::Create(8, 8, RED), .size = {16, 8}, .trim = {{0.5f, 0}, {1, 1}}});
+    ExpectPixels({{{-0.1f, 0}, BLACK}, {{0.1f, 0.4f}, RED}, {{0.1f, 0.6f}, BLACK}});
+}
+
+TEST_F(DrawingTest, EachRendererHasItsOwnMaterialValues) {
+    Build(R"(
+name: Scene
+children:
+  - {name: A, position: [0, 1], components: {Sprite: {size: [4, 1], material: {shader: TestRightOfEdge, _Edge: 1}}}}
+  - {name: B, position: [0, -1], components: {Sprite: {size: [4, 1], material: {shader: TestRightOfEdge, _Edge: -1}}}}
+)");
+    ExpectPixels({{{0, 1}, BLACK}, {{1.5f, 1}, WHITE}, {{0, -1}, WHITE}, {{-1.5f, -1}, BLACK}});
+}
+
+TEST_F(DrawingTest, APhotoHoldsOnlyItsCamerasLayersTheRightWayUp) {
+    Build(R"({name: Cat, position: [0, 1], components: {Sprite: {color: "#f00", size: 2}}})");
+    Build(R"({name: Hud, layer: UI, components: {Sprite: {color: "#0f0", size: 4, order: 5}}})");
+    camera->cullingMask = ~LayerMask::Of({"UI"});
+
+    const TexturePtr photo = Texture::Decode(camera->RenderToTexture(40, 40)->EncodePng());
+    EXPECT_EQ(Pixel::From(photo->GetPixel(20, 30)), RED);
+    EXPECT_EQ(Pixel::From(photo->GetPixel(20, 10)), BLACK);
+    EXPECT_NEAR(Texture::Decode(photo->EncodeJpeg())->GetPixel(20, 30).r, 1, 0.1);
+    EXPECT_FALSE(Texture::Decode(std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+}  // namespace
