@@ -23,6 +23,8 @@ public:
     const TextLayout& GetLayout() const { return LayOut(GetRectTransform()->LocalRect()); }
     /// The id of the <link=id> at a screen point.
     std::optional<std::string> LinkAt(Vec2 screen) const;
+
+    bool showCaret = false;  // after the last character
 };
 
 }  // namespace engine
