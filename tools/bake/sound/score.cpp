@@ -1,0 +1,157 @@
+#include "bake/sound/score.h"
+
+namespace bake::sound {
+namespace {
+
+enum Status { kNoteOff = 0x80, kNoteOn = 0x90, kControl = 0xb0, kProgram = 0xc0, kPressure = 0xd0, kSystem = 0xf0 };
+constexpr int kMeta = 0xff, kTempo = 0x51, kMeter = 0x58;
+
+class Bytes {
+public:
+    explicit Bytes(std::string_view bytes) : _rest(bytes) {}
+
+    bool AtEnd() const { return _rest.empty(); }
+    int Peek() const { return Bytes(*this).Number(1); }
+
+    Bytes Take(size_t count) {
+        if (count > _rest.size()) throw std::runtime_error("the MIDI data is cut short");
+        const Bytes taken(_rest.substr(0, count));
+        _rest.remove_prefix(count);
+        return taken;
+    }
+
+    int Number(size_t size) {
+        unsigned number = 0;
+        for (unsigned char byte : Take(size)._rest) number = number << 8 | byte;
+        return static_cast<int>(number);
+    }
+
+    int VariableNumber() {
+        unsigned number = 0, byte = 0;
+        do {
+            byte = Number(1);
+            number = number << 7 | (byte & 0x7f);
+        } while (byte & 0x80);
+        return static_cast<int>(number);
+    }
+
+    Bytes Chunk() {
+        Take(4);  // its name
+        return Take(Number(4));
+    }
+
+private:
+    std::string_view _rest;
+};
+
+/// Gathers a score with its times in beats, and turns them into seconds once all tempo changes are known.
+class MidiReader {
+public:
+    Score Read(Bytes file) {
+        Bytes header = file.Chunk();
+        header.Take(4);  // format and track count
+        _ticksPerBeat = header.Number(2);
+        while (!file.AtEnd()) ReadTrack(file.Chunk());
+        ConvertToSeconds();
+        std::ranges::stable_sort(_score.notes, {}, &Score::Note::start);
+        return _score;
+    }
+
+private:
+    void ReadTrack(Bytes track) {
+        const size_t notesBefore = _score.notes.size();
+        double beat = 0;
+        int status = 0;
+        while (!track.AtEnd()) {
+            beat += track.VariableNumber() / _ticksPerBeat;
+            if (track.Peek() & 0x80) status = track.Number(1);
+            if (status >= kSystem) {
+                const int type = status == kMeta ? track.Number(1) : 0;
+                ReadMeta(type, track.Take(track.VariableNumber()), beat);
+            } else {
+                ReadMessage(status & 0xf0, status & 0x0f, track, beat);
+            }
+        }
+        // A track ends a few ticks after its last bar line.
+        _beats = std::max(_beats, std::round(beat * 2) / 2);
+        if (_score.notes.size() > notesBefore) ++_track;
+    }
+
+    void ReadMeta(int type, Bytes data, double beat) {
+        if (type == kTempo) _secondsPerBeat[beat] = data.Number(3) / 1e6;
+        if (type == kMeter && beat == 0) {
+            const int count = data.Number(1);
+            _beatsPerBar = 4.0 * count / std::exp2(data.Number(1));
+        }
+    }
+
+    void ReadMessage(int kind, int channel, Bytes& track, double beat) {
+        const int first = track.Number(1);
+        const int second = kind == kProgram || kind == kPressure ? 0 : track.Number(1);
+        if (kind == kProgram) _score.changes.push_back({beat, channel, Score::Change::kProgram, first});
+        if (kind == kControl) _score.changes.push_back({beat, channel, first, second});
+        if (kind != kNoteOn && kind != kNoteOff) return;
+
+        if (const auto held = _heldNotes.extract({channel, first})) {
+            Score::Note& note = _score.notes[held.mapped()];
+            note.length = beat - note.start;
+        }
+        if (kind == kNoteOn && second > 0) {
+            _heldNotes[{channel, first}] = _score.notes.size();
+            _score.notes.push_back({beat, 0, channel, first, second, _track});
+        }
+    }
+
+    double SecondsAt(double beat) const {
+        double seconds = 0;
+        for (const auto& [from, secondsPerBeat] : std::vector(_secondsPerBeat.rbegin(), _secondsPerBeat.rend())) {
+            if (from >= beat) continue;
+            seconds += (beat - from) * secondsPerBeat;
+            beat = from;
+        }
+        return seconds;
+    }
+
+    void ConvertToSeconds() {
+        for (Score::Note& note : _score.notes) {
+            note.length = SecondsAt(note.start + note.length) - SecondsAt(note.start);
+            note.start = SecondsAt(note.start);
+        }
+        for (Score::Change& change : _score.changes) change.time = SecondsAt(change.time);
+        _score.seconds = SecondsAt(_beats);
+        _score.barSeconds = SecondsAt(_beatsPerBar);
+    }
+
+    Score _score;
+    double _ticksPerBeat = 1, _beats = 0, _beatsPerBar = 4;
+    int _track = 0;
+    std::map<double, double> _secondsPerBeat{{0, 0.5}};  // from each beat on
+    std::map<std::pair<int, int>, size_t> _heldNotes;    // by channel and key
+};
+
+}  // namespace
+
+void Score::ChangeSpeed(double speed) {
+    for (Note& note : notes) {
+        note.start /= speed;
+        note.length /= speed;
+    }
+    for (Change& change : changes) change.time /= speed;
+    seconds /= speed;
+    barSeconds /= speed;
+}
+
+void Score::KeepBars(int first, int last) {
+    constexpr double kSlack = 0.0005;
+    const double from = (first - 1) * barSeconds, to = last * barSeconds;
+    if (first < 1 || last < first || to > seconds + kSlack) throw std::runtime_error("the tune has no such bars");
+    std::erase_if(notes, [&](const Note& note) { return note.start < from - kSlack || note.start > to - kSlack; });
+    std::erase_if(changes, [&](const Change& change) { return change.time > to - kSlack; });
+    for (Note& note : notes) note.start = std::max(note.start - from, 0.0);
+    for (Change& change : changes) change.time = std::max(change.time - from, 0.0);
+    seconds = to - from;
+}
+
+Score ReadMidi(std::string_view bytes) { return MidiReader().Read(Bytes(bytes)); }
+
+}  // namespace bake::sound
