@@ -4,6 +4,7 @@
 #include "engine/tween/polyline.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_state.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,17 @@ constexpr Property LOCAL_POSITION{[](SceneObject& object) { return object.LocalP
                                   [](SceneObject& object, Vec2 value) { object.SetLocalPosition(value); }};
 constexpr Property SCALE{[](SceneObject& object) { return object.LocalScale(); },
                          [](SceneObject& object, Vec2 value) { object.SetLocalScale(value); }};
+constexpr Property ANCHORED_POSITION{
+    [](SceneObject& object) { return object.GetComponent<RectTransform>()->AnchoredPosition(); },
+    [](SceneObject& object, Vec2 value) { object.GetComponent<RectTransform>()->SetAnchoredPosition(value); }};
+constexpr Property SIZE_DELTA{
+    [](SceneObject& object) { return object.GetComponent<RectTransform>()->SizeDelta(); },
+    [](SceneObject& object, Vec2 value) { object.GetComponent<RectTransform>()->SetSizeDelta(value); }};
+
+Ref<SceneObject> ObjectOf(Owner element) {
+    const Ref<Component> component = element.As<Component>();
+    return component ? component->Object() : element.As<SceneObject>();
+}
 
 State Start(Owner target, ValueTween::Getter get, ValueTween::Setter set, TweenValue to, float seconds) {
     const auto tween = std::make_shared<ValueTween>(target, std::move(get), std::move(set), to, seconds);
@@ -159,6 +171,26 @@ Tween Tween::Path(Ref<SceneObject> object, std::vector<Vec2> points, float secon
         return line->PointAt(progress);
     };
     return Along(BothAxes(object, POSITION, {}, seconds), std::move(route));
+}
+
+Tween Tween::AnchoredMove(Owner element, Vec2 to, float seconds) {
+    return Tween(BothAxes(ObjectOf(element), ANCHORED_POSITION, to, seconds));
+}
+
+Tween Tween::AnchoredMoveX(Owner element, float to, float seconds) {
+    return OneAxis(ObjectOf(element), ANCHORED_POSITION, X, to, seconds);
+}
+
+Tween Tween::AnchoredMoveY(Owner element, float to, float seconds) {
+    return OneAxis(ObjectOf(element), ANCHORED_POSITION, Y, to, seconds);
+}
+
+Tween Tween::AnchoredJump(Owner element, Vec2 to, float height, int jumps, float seconds) {
+    return InArcs(BothAxes(ObjectOf(element), ANCHORED_POSITION, to, seconds), height, jumps);
+}
+
+Tween Tween::SizeDelta(Owner element, Vec2 to, float seconds) {
+    return Tween(BothAxes(ObjectOf(element), SIZE_DELTA, to, seconds));
 }
 
 Tween Tween::Value(Owner owner, float from, float to, float seconds, std::function<void(float)> set) {

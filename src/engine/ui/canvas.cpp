@@ -16,7 +16,13 @@ namespace {
 
 struct EnabledCanvases : std::vector<Ref<Canvas>> {};
 
-const FrameHook hook{Phase::Layout, Canvas::ForceUpdateAll};
+void FitAll() {
+    for (const Ref<Canvas>& canvas : PerRun<EnabledCanvases>()) canvas->FitToView();
+}
+
+// Early too, so that start hooks and the frame after a resize find the UI in its place.
+const FrameHook earlyHook{Phase::Input, FitAll};
+const FrameHook lateHook{Phase::Layout, Canvas::ForceUpdateAll};
 
 }  // namespace
 
@@ -32,7 +38,7 @@ std::vector<Ref<Canvas>> Canvas::FrontToBack() {
 }
 
 void Canvas::ForceUpdateAll() {
-    for (const Ref<Canvas>& canvas : PerRun<EnabledCanvases>()) canvas->FitToView();
+    FitAll();
     Layout::SettleAll();
 }
 

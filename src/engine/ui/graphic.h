@@ -15,6 +15,7 @@ public:
     /// Draws in canvas pixels through `Object()->WorldMatrix()`. The list already carries masks and group alpha.
     virtual void Draw(DrawList& list) = 0;
     bool TakesTouchAt(Vec2 worldPoint) const;
+    float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
     Color color;

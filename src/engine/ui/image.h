@@ -16,7 +16,7 @@ class Image : public Graphic, public ILayoutElement {
 public:
     void Describe(Fields& fields) override;
     void Draw(DrawList& list) override;
-    Vec2 PreferredSize() const override { return picture.Size(); }
+    Vec2 PreferredSize() const override { return picture ? picture.Size() : GetRectTransform()->Size(); }
 
     /// Gives the rectangle the picture's own size, and stops it stretching.
     void SetNativeSize();

@@ -1,0 +1,109 @@
+#include "engine/ui/event_system.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
+#include "ui_test.h"
+
+using namespace engine;
+
+namespace {
+
+struct PointerLog : Component,
+                    IPointerEnterHandler,
+                    IPointerExitHandler,
+                    IPointerDownHandler,
+                    IPointerUpHandler,
+                    IPointerClickHandler {
+    void OnPointerEnter(const PointerEventData&) override { log += "enter "; }
+    void OnPointerExit(const PointerEventData&) override { log += "exit "; }
+    void OnPointerDown(const PointerEventData&) override { log += "down "; }
+    void OnPointerUp(const PointerEventData&) override { log += "up "; }
+    void OnPointerClick(const PointerEventData&) override { log += "click "; }
+    std::string Take() { return std::exchange(log, ""); }
+    std::string log;
+};
+REGISTER_COMPONENT(PointerLog);
+
+class UiEventTest : public UiTest {
+protected:
+    static std::string NameAt(Vec2 point) {
+        const Ref<SceneObject> hit = EventSystem::Raycast(point);
+        return hit ? hit->Name() : "";
+    }
+
+    void BuildScrollView() {
+        BuildCanvas(R"({name: S, components: {ScrollRect: {size: 400, vertical: true}}, children: [
+          {name: C, components: {RectTransform: {anchor: top, pivot: top, size: [400, 1400]}}, children: [
+            {name: Row, components: {ScrollRect: {anchor: top, pivot: top, size: 400, horizontal: true}}, children: [
+              {name: B, components: {Image: {anchor: left, pivot: left, size: [900, 400]}, PointerLog: {}}}]}]}]})");
+    }
+};
+
+TEST_F(UiEventTest, EventsComeInOrderAndBubbleToTheHandler) {
+    BuildCanvas("{name: A, components: {PointerLog: {}}, children: [{components: {Image: {size: 100}}}]}");
+    Tap(kMiddle);
+    EXPECT_EQ(Get<PointerLog>("A")->Take(), "enter down up click exit ");
+
+    Press(kMiddle);
+    Slide({200, 0});
+    Lift();
+    EXPECT_EQ(Get<PointerLog>("A")->Take(), "enter down exit up ");
+}
+
+TEST_F(UiEventTest, ThePointerIsOverAButtonThatItsOwnClickHides) {
+    BuildCanvas("{name: A, components: {Image: {size: 100}, Button: {}}}");
+    Get<Button>("A")->onClick.Add(_canvas, [this] { _canvas->SetActive(false); });
+    Press(kMiddle);
+    EXPECT_TRUE(EventSystem::IsPointerOverUI());
+    InputFeed::FingerUp(kMiddle);
+    RunFrames();
+    EXPECT_FALSE(_canvas->IsActive());
+    EXPECT_TRUE(EventSystem::IsPointerOverUI());
+    RunFrames();
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
+}
+
+TEST_F(UiEventTest, RaysRespectOrderMasksGroupsAndScale) {
+    BuildCanvas(R"({name: Raised, position: [300, 0], components: {Canvas: {order: 5}, Image: {size: 50}}},
+                   {name: Clear, components: {Image: {anchor: stretch, color: "#00000000"}}},
+                   {components: {RectMask: {size: 100}}, children: [{name: Cut, components: {Image: {size: 300}}}]},
+                   {components: {CanvasGroup: {blocksRaycasts: false}}, children: [{components: {Image: {size: 900}}}]},
+                   {scale: 0, components: {Image: {size: 900}}},
+                   {components: {Image: {size: 900, raycastTarget: false}}})");
+    EXPECT_EQ(NameAt(kMiddle), "Cut");
+    EXPECT_EQ(NameAt(kMiddle + Vec2(100, 0)), "Clear");
+    EXPECT_EQ(NameAt(kMiddle + Vec2(300, 0)), "Raised");
+
+    Destroy(_camera->Object());
+    RunFrames();
+    EXPECT_EQ(NameAt(kMiddle), "Cut");
+}
+
+TEST_F(UiEventTest, ADragGoesToTheScrollViewOfItsDirectionAndCancelsThePress) {
+    BuildScrollView();
+    Press(kMiddle);
+    Slide({0, 110}, 11);
+    EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, 100}));
+    Lift();
+    EXPECT_EQ(Get<PointerLog>("S/C/Row/B")->Take(), "enter down exit up ");
+    RunSeconds(4);
+    EXPECT_GT(Get("S/C")->AnchoredPosition().y, 300) << "a fling goes on";
+
+    Get<ScrollRect>("S")->SetVerticalNormalizedPosition(1);
+    Press(kMiddle);
+    Slide({-110, 0}, 11);
+    EXPECT_TRUE(Near(Get("S/C/Row/B")->AnchoredPosition(), {-100, 0}));
+    EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, 0}));
+}
+
+TEST_F(UiEventTest, ContentPulledPastItsEndGivesALittleAndSpringsBack) {
+    BuildScrollView();
+    Press(kMiddle);
+    Slide({0, -210}, 21);
+    EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, -85}, 30));
+    Lift();
+    RunSeconds(1);
+    EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, 0}, 0.1f));
+}
+
+}  // namespace
