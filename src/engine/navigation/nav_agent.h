@@ -25,7 +25,7 @@ public:
     /// True until it arrives, which is strictly inside its stopping distance or on the very point.
     bool HasPath() const { return _hasPath; }
     /// Along the path; 0 without one.
-    float RemainingDistance() const;
+    float RemainingDistance() const { return _remainingDistance; }
     /// Drops the path and stands still at once.
     void ResetPath();
     /// Its own walking, without being jostled: not zero from the first update on a path, zero from arrival.
@@ -48,12 +48,17 @@ private:
     void OnDisable() override;
 
     bool FindFooting();
-    void Walk(float seconds, Vec2 jostle);
+    void Walk(float seconds);
+    void Step(Vec2 by);
     void ShowPosition();
-    Vec2 Jostle() const;
+    bool GivesWayTo(const NavAgent& other) const;
+    float Swerve(Vec2 direction) const;
+    Vec2 Shove() const;
 
     std::unique_ptr<NavCorridor> _corridor;
+    Vec2 _wanted{0, 0};  // the destination as it was asked for, which a new mesh may bring into reach
     std::optional<Vec2> _destination;
+    float _remainingDistance = 0;
     Vec2 _shownPosition{0, 0};  // where it last left its object
     Vec2 _velocity{0, 0};
     bool _hasPath = false;

@@ -43,9 +43,13 @@ public:
     Event<Ref<Collider>> onCollisionExit;
 
 private:
+    friend class ContactBook;
+
     void OnEnable() override;
     void OnDisable() override;
     virtual bool Contains(Vec2 worldPoint) const = 0;
+
+    uint64_t _appearance = 0;  // a new number each time it is enabled; 0 while it is not
 };
 
 class BoxCollider : public Collider {

@@ -1,6 +1,5 @@
 // The kinds of tween: what each reads and writes.
 #include "engine/core/random.h"
-#include "engine/scene/component.h"
 #include "engine/tween/polyline.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_state.h"
@@ -28,12 +27,14 @@ constexpr Property LOCAL_POSITION{[](SceneObject& object) { return object.LocalP
                                   [](SceneObject& object, Vec2 value) { object.SetLocalPosition(value); }};
 constexpr Property SCALE{[](SceneObject& object) { return object.LocalScale(); },
                          [](SceneObject& object, Vec2 value) { object.SetLocalScale(value); }};
+
+RectTransform& RectOf(SceneObject& object) { return *object.GetComponent<RectTransform>(); }
+
 constexpr Property ANCHORED_POSITION{
-    [](SceneObject& object) { return object.GetComponent<RectTransform>()->AnchoredPosition(); },
-    [](SceneObject& object, Vec2 value) { object.GetComponent<RectTransform>()->SetAnchoredPosition(value); }};
-constexpr Property SIZE_DELTA{
-    [](SceneObject& object) { return object.GetComponent<RectTransform>()->SizeDelta(); },
-    [](SceneObject& object, Vec2 value) { object.GetComponent<RectTransform>()->SetSizeDelta(value); }};
+    [](SceneObject& object) { return RectOf(object).AnchoredPosition(); },
+    [](SceneObject& object, Vec2 value) { RectOf(object).SetAnchoredPosition(value); }};
+constexpr Property SIZE_DELTA{[](SceneObject& object) { return RectOf(object).SizeDelta(); },
+                              [](SceneObject& object, Vec2 value) { RectOf(object).SetSizeDelta(value); }};
 
 Ref<SceneObject> ObjectOf(Owner element) {
     const Ref<Component> component = element.As<Component>();
