@@ -36,7 +36,7 @@ std::vector<Vec2> Transformed(std::vector<Vec2> points, Vec2 offset, const Affin
 Rect Bounds(std::span<const Vec2> outline) {
     if (outline.empty()) return {};
     Rect bounds{outline.front(), outline.front()};
-    for (const Vec2 point : outline) bounds = bounds.Union({point, point});
+    for (const Vec2& point : outline) bounds = bounds.Union({point, point});
     return bounds;
 }
 
