@@ -13,6 +13,7 @@ struct State {
     std::string activeName;
     std::string pendingName;
     std::shared_ptr<SceneLoading> pending;
+    bool inTransition = false;
     Event<const std::string&> onLoaded;
 };
 
@@ -42,6 +43,13 @@ std::shared_ptr<SceneLoading> Load(std::string name) {
     state.pendingName = std::move(name);
     return loading;
 }
+
+bool IsLoading() {
+    const State& state = PerRun<State>();
+    return state.inTransition || (state.pending && state.pending->allowActivation);
+}
+
+void SetInTransition(bool running) { PerRun<State>().inTransition = running; }
 
 bool Exists(std::string_view name) { return Resources::HasFile(FileOf(name)); }
 const std::string& ActiveName() { return PerRun<State>().activeName; }

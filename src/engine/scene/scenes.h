@@ -24,6 +24,10 @@ namespace Scenes {
 /// Replaces the scene at the end of the frame, or of the first frame in which the activation is allowed. A later
 /// request takes the place of one that still waits. An unknown name is logged and changes nothing.
 std::shared_ptr<SceneLoading> Load(std::string name);
+/// A scene is about to be replaced, or a transition round the change is running.
+bool IsLoading();
+/// For whoever fades between scenes: true from the start of the fade-in to the end of the fade-out.
+void SetInTransition(bool running);
 bool Exists(std::string_view name);
 const std::string& ActiveName();
 /// Raised with the scene's name, after its creation hooks and before its start hooks.
