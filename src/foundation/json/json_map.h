@@ -32,18 +32,6 @@ concept Map = requires { typename T::mapped_type; };
 template <class T>
 concept List = requires(T list) { list.emplace_back(); };
 
-template <class T, class Visit>
-void ForEachField(T& record, Visit visit) {
-    using namespace boost::describe;
-    using Record = std::remove_const_t<T>;
-    boost::mp11::mp_for_each<describe_members<Record, mod_public>>(
-        [&](auto field) { visit(field.name, record.*field.pointer); });
-    boost::mp11::mp_for_each<describe_bases<Record, mod_public>>([&](auto base) {
-        using Base = typename decltype(base)::type;
-        ForEachField<std::conditional_t<std::is_const_v<T>, const Base, Base>>(record, visit);
-    });
-}
-
 template <class Integer>
 Integer Narrow(std::int64_t value) {
     if (!std::in_range<Integer>(value)) throw Error(fmt::format("{} is out of range", value));
@@ -60,6 +48,19 @@ std::string KeyToText(const Key& key) {
 }
 
 }  // namespace detail
+
+/// Calls `visit(name, field)` for each described field of a struct, in order.
+template <class T, class Visit>
+void ForEachField(T& record, Visit visit) {
+    using namespace boost::describe;
+    using Record = std::remove_const_t<T>;
+    boost::mp11::mp_for_each<describe_members<Record, mod_public>>(
+        [&](auto field) { visit(field.name, record.*field.pointer); });
+    boost::mp11::mp_for_each<describe_bases<Record, mod_public>>([&](auto base) {
+        using Base = typename decltype(base)::type;
+        ForEachField<std::conditional_t<std::is_const_v<T>, const Base, Base>>(record, visit);
+    });
+}
 
 /// The text itself, the integer that it spells, or the enum member that it names or numbers.
 template <class T>
@@ -99,7 +100,7 @@ void Write(Node& node, const T& value) {
         for (const auto& element : value) Write(AddElement(node), element);
     } else {
         SetEmptyObject(node);
-        detail::ForEachField(value, [&](const char* name, const auto& field) { Write(AddMember(node, name), field); });
+        ForEachField(value, [&](const char* name, const auto& field) { Write(AddMember(node, name), field); });
     }
 }
 
@@ -127,7 +128,7 @@ void Read(const Node& node, T& value) {
         value.clear();
         ForEachElement(node, [&](const Node& element) { Read(element, value.emplace_back()); });
     } else {
-        detail::ForEachField(value, [&](const char* name, auto& field) {
+        ForEachField(value, [&](const char* name, auto& field) {
             if (const Node* member = FindMember(node, name); member && !IsNull(*member)) Read(*member, field);
         });
     }

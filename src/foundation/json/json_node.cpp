@@ -23,7 +23,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 template <class Number>
-Number ParseNumber(std::string_view text) {
+Number ParseAs(std::string_view text) {
     Number number{};
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, number);
@@ -70,9 +70,7 @@ bool IsObject(const Node& node) { return node.is_object(); }
 bool GetBool(const Node& node) {
     if (node.is_boolean()) return node.get<bool>();
     if (node.is_number_integer()) return node != 0;
-    if (node.is_string() && EqualIgnoringCase(GetText(node), "true")) return true;
-    if (node.is_string() && EqualIgnoringCase(GetText(node), "false")) return false;
-    Refuse(node, "true or false");
+    return ParseBool(GetText(node));
 }
 
 std::int64_t GetInteger(const Node& node) {
@@ -84,7 +82,7 @@ std::int64_t GetInteger(const Node& node) {
 double GetNumber(const Node& node) {
     if (node.is_number()) return node.get<double>();
     if (!node.is_string()) Refuse(node, "a number");
-    return ParseNumber<double>(GetText(node));
+    return ParseNumber(GetText(node));
 }
 
 std::string GetText(const Node& node) {
@@ -93,7 +91,14 @@ std::string GetText(const Node& node) {
     return node.dump();
 }
 
-std::int64_t ParseInteger(std::string_view text) { return ParseNumber<std::int64_t>(text); }
+std::int64_t ParseInteger(std::string_view text) { return ParseAs<std::int64_t>(text); }
+double ParseNumber(std::string_view text) { return ParseAs<double>(text); }
+
+bool ParseBool(std::string_view text) {
+    if (EqualIgnoringCase(text, "true")) return true;
+    if (EqualIgnoringCase(text, "false")) return false;
+    throw Error(fmt::format("\"{}\" is neither true nor false", text));
+}
 
 const Node* FindMember(const Node& object, std::string_view name) {
     if (!object.is_object()) Refuse(object, "an object");

@@ -39,7 +39,9 @@ bool GetBool(const Node& node);
 std::int64_t GetInteger(const Node& node);
 double GetNumber(const Node& node);
 std::string GetText(const Node& node);
+bool ParseBool(std::string_view text);
 std::int64_t ParseInteger(std::string_view text);
+double ParseNumber(std::string_view text);
 
 /// The member of that name, else one that differs only in letter case, else null.
 const Node* FindMember(const Node& object, std::string_view name);

@@ -43,6 +43,11 @@ DateTime::Reading DateTime::ClockReading() const {
     return Reading(instant.time_since_epoch() + (kind == Kind::Local ? LocalOffsetAt(instant) : 0min));
 }
 
+DateTime DateTime::AddDays(int count) const {
+    const DateTime later = *this + days(count);
+    return later + (ClockReading() + days(count) - later.ClockReading());
+}
+
 std::string DateTime::ToText() const {
     const year_month_day date(Date());
     const hh_mm_ss time(ClockReading() - Date());

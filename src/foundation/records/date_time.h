@@ -30,6 +30,8 @@ struct DateTime {
         return std::chrono::duration<double>(instant - earlier.instant).count();
     }
 
+    /// The same clock reading on another day, also when the clocks change in between.
+    DateTime AddDays(int count) const;
     DateTime operator+(Ticks span) const { return {instant + span, kind}; }
     DateTime operator-(Ticks span) const { return {instant - span, kind}; }
     Ticks operator-(const DateTime& other) const { return instant - other.instant; }

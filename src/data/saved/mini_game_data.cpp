@@ -1,0 +1,58 @@
+#include "data/saved/mini_game_data.h"
+
+#include "data/d_game_key_bundle.h"
+#include "data/saved/stored_record.h"
+#include "data/user_control.h"
+
+namespace Tuvani::Velvetpaw {
+namespace {
+
+using Wins = OrderedMap<int, int>;
+
+bool IsGame(int index) { return StoredRecord::IsIndex(index, GAME_COUNT); }
+
+bool ArePossibleWins(const Wins& games) {
+    return std::ranges::all_of(games, [](const auto& game) { return IsGame(game.first) && game.second >= 0; });
+}
+
+bool AreGames(const std::vector<int>& indexes) { return std::ranges::all_of(indexes, IsGame); }
+
+}  // namespace
+
+void MiniGameData::Init() {
+    GameDictionary = StoredRecord::Load<Wins>(DGameKeyBundle::MiniGame, ArePossibleWins).value_or(Wins{});
+    AlarmList =
+        StoredRecord::Load<std::vector<int>>(DGameKeyBundle::MiniGameAlarm, AreGames).value_or(std::vector<int>{});
+}
+
+void MiniGameData::AddGame(int index) {
+    if (Confirm(index)) return;
+    SetPlayCount(index, 0);
+    if (std::ranges::count(AlarmList, index) > 0) return;
+    AlarmList.push_back(index);
+    DCommon::SaveToJson(DGameKeyBundle::MiniGameAlarm, AlarmList);
+}
+
+Ref<ToyData> MiniGameData::GameCompleted(int index) {
+    if (!Confirm(index)) return {};
+    SetPlayCount(index, GetPlayCount(index) + 1);
+    const auto game = static_cast<GAME_TYPE>(index);
+    if (game != GAME_TYPE::run && game != GAME_TYPE::jump) return {};
+    return UserControl::UserData().ContentSelectData.GameClearReward();
+}
+
+void MiniGameData::AlarmReset() {
+    AlarmList.clear();
+    DCommon::SaveToJson(DGameKeyBundle::MiniGameAlarm, AlarmList);
+}
+
+void MiniGameData::TestGameCountReset(int index) {
+    if (Confirm(index)) SetPlayCount(index, 0);
+}
+
+void MiniGameData::SetPlayCount(int index, int count) {
+    GameDictionary[index] = count;
+    DCommon::SaveToJson(DGameKeyBundle::MiniGame, GameDictionary);
+}
+
+}  // namespace Tuvani::Velvetpaw

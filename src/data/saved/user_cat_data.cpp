@@ -1,0 +1,134 @@
+#include "data/saved/user_cat_data.h"
+
+#include "data/d_game_key_bundle.h"
+#include "data/game_data.h"
+#include "data/saved/stored_record.h"
+#include "data/user_control.h"
+#include "services/analytics/firebase_manager.h"
+
+namespace Tuvani::Velvetpaw {
+namespace {
+
+constexpr std::chrono::minutes kBonusTime{20};
+constexpr int kNothingWorn = -1;
+
+bool IsGrown(const CatData& cat) { return cat.level == GROWN_LEVEL; }
+
+bool IsPossibleCat(const CatData& cat) {
+    const auto isKnownItem = [](const auto& worn) {
+        return worn.second == kNothingWorn ||
+               GameData::Instance()->CatCustomizeContainer().GetStoreData(worn.first, worn.second);
+    };
+    const bool isSmall = (cat.level == EGG_LEVEL || cat.level == BABY_LEVEL) && cat.type != CAT_TYPE::pompitto &&
+                         StoredRecord::IsIndex(cat.spwanpoint, std::ssize(AllCatTypes()));
+    return cat.type != CAT_TYPE::none && (isSmall || IsGrown(cat)) && cat.crackCount >= 0 && cat.milkCount >= 0 &&
+           std::ranges::all_of(cat.parts, isKnownItem);
+}
+
+bool ArePossibleCats(const std::list<CatData>& cats) {
+    return !cats.empty() && StoredRecord::AreDistinct(cats, &CatData::type) && std::ranges::all_of(cats, IsPossibleCat);
+}
+
+}  // namespace
+
+void UserCatData::Init() {
+    if (auto stored = StoredRecord::Load<std::list<CatData>>(DGameKeyBundle::UserCat, ArePossibleCats)) {
+        CatList = std::move(*stored);
+        return;
+    }
+    CatList.clear();
+    AddCat(CAT_TYPE::pompitto);
+    AddCat(CAT_TYPE::strawberry);
+}
+
+void UserCatData::AddCat(CAT_TYPE type, bool ignoreRefresh) {
+    if (Confirm(type)) return;
+    const Ref<CatData> cat = &CatList.emplace_back(CreateCat(type));
+    Save();
+    if (!ignoreRefresh) Refresh("add");
+    if (type == CAT_TYPE::pompitto) return;
+    if (type == CAT_TYPE::orange) CatReward(cat);  // the tutorial goes on with what this egg brings
+    FirebaseManager::Instance()->SessionStart(ToString(type) + "_Egg");
+}
+
+CatData UserCatData::CreateCat(CAT_TYPE type) const {
+    const bool isGuide = type == CAT_TYPE::pompitto;
+    CatData cat;
+    cat.type = type;
+    cat.level = isGuide ? GROWN_LEVEL : EGG_LEVEL;
+    cat.inittime = DateTime::UtcNow();
+    cat.spwanpoint = isGuide ? 0 : FirstFreeSpot();
+    return cat;
+}
+
+int UserCatData::FirstFreeSpot() const {
+    int spot = 0;
+    const auto standsThere = [&](const CatData& cat) { return !IsGrown(cat) && cat.spwanpoint == spot; };
+    while (std::ranges::any_of(CatList, standsThere)) ++spot;
+    return spot;
+}
+
+void UserCatData::RemoveCat(CAT_TYPE type) {
+    if (std::erase_if(CatList, [&](const CatData& cat) { return cat.type == type; }) > 0) Save();
+}
+
+void UserCatData::CatLevelUp(CAT_TYPE type) {
+    const Ref<CatData> cat = GetCatData(type);
+    if (!cat || IsGrown(*cat)) return;
+    ++cat->level;
+    if (IsGrown(*cat)) FirebaseManager::Instance()->SessionStart(ToString(type) + "_Grow");
+    Save();
+    if (type == CAT_TYPE::strawberry) return;  // the tutorial pays the first cat's reward in its own time
+    CatReward(cat);
+    Refresh("update");
+}
+
+void UserCatData::CatReward(Ref<CatData> data) {
+    const DBCatData& row = GameData::Instance()->GetDBCatData(data->type);
+    if (data->level == row.rewardLevel) UserControl::UserData().Reward(row.rewardList, data);
+    if (ConfimrAllCat() && std::ranges::all_of(CatList, IsGrown)) UserControl::UserData().HiddenReward();
+}
+
+void UserCatData::CatBonusTime(CAT_TYPE type) {
+    const Ref<CatData> cat = GetCatData(type);
+    if (!cat) return;
+    cat->inittime = cat->inittime - kBonusTime;
+    Save();
+}
+
+void UserCatData::CatCractCount(CAT_TYPE type) {
+    ++GetCatData(type)->crackCount;
+    Save();
+}
+
+void UserCatData::CatMilkCount(CAT_TYPE type) {
+    ++GetCatData(type)->milkCount;
+    Save();
+}
+
+void UserCatData::SetEquipPart(CAT_TYPE type, CAT_CUSTOMIZE part, int index) {
+    GetCatData(type)->parts[part] = index;
+    Save();
+}
+
+int UserCatData::GetPart(CAT_TYPE type, CAT_CUSTOMIZE part) {
+    const auto& parts = GetCatData(type)->parts;
+    return parts.contains(part) ? parts.at(part) : kNothingWorn;
+}
+
+bool UserCatData::Confirm(CAT_TYPE type) const { return std::ranges::count(CatList, type, &CatData::type) > 0; }
+bool UserCatData::Confirm(int id) const { return Confirm(GameData::Instance()->GetDBCatData(id).catType); }
+
+Ref<CatData> UserCatData::GetCatData(CAT_TYPE type) {
+    const auto cat = std::ranges::find(CatList, type, &CatData::type);
+    return cat == CatList.end() ? nullptr : &*cat;
+}
+
+Ref<CatData> UserCatData::GetCatData(int id) { return GetCatData(GameData::Instance()->GetDBCatData(id).catType); }
+
+// The guide has no row in the table.
+bool UserCatData::ConfimrAllCat() const { return CatList.size() == GameData::Instance()->DBCatDataList().size() + 1; }
+
+void UserCatData::Save() const { DCommon::SaveToJson(DGameKeyBundle::UserCat, CatList); }
+
+}  // namespace Tuvani::Velvetpaw
