@@ -101,6 +101,18 @@ void AddHalo(Node group, double width, const std::string& color) {
     });
 }
 
+/// A clip path may hold no groups, so their shapes move up into it and take the groups' transforms along.
+void Ungroup(Node clipPath) {
+    while (const Node group = clipPath.child("g")) {
+        while (const Node child = group.first_child()) {
+            Set(child, "transform",
+                fmt::format("{} {}", group.attribute("transform").value(), child.attribute("transform").value()));
+            clipPath.append_move(child);
+        }
+        clipPath.remove_child(group);
+    }
+}
+
 /// Expands one picture.
 class Expander {
 public:
@@ -193,6 +205,7 @@ private:
         const Node node = Append(parent, tag == "symbol" ? "g" : source.name(), attributes);
         if (IsPainted(tag)) Paint(node, scope);
         Children(source, scope, node);
+        if (tag == "clipPath") Ungroup(node);
         return node;
     }
 
