@@ -3,10 +3,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_GLYPH_H
-#include FT_STROKER_H
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -19,31 +19,61 @@ struct FaceFile {
     int index = 0;  // within a collection
 };
 
-constexpr std::array<FaceFile, FaceCount> kFiles{{{"Dosis-ExtraBold.otf"},
-                                                  {"NotoSans-Bold.ttf"},
-                                                  {"NotoSans-Regular.ttf"},
-                                                  {"NotoSansArabic-Bold.ttf"},
-                                                  {"NotoSansThai-Bold.ttf"},
-                                                  {"NotoSansCJK-Bold.ttc", 0},
-                                                  {"NotoSansCJK-Bold.ttc", 2},
-                                                  {"NotoSansSymbols2-Regular.ttf"}}};
+constexpr std::array<FaceFile, FaceCount> FILES{{{"Dosis-ExtraBold.otf"},
+                                                 {"NotoSans-Bold.ttf"},
+                                                 {"NotoSans-Regular.ttf"},
+                                                 {"NotoSansArabic-Bold.ttf"},
+                                                 {"NotoSansThai-Bold.ttf"},
+                                                 {"NotoSansCJK-Bold.ttc", 0},
+                                                 {"NotoSansCJK-Bold.ttc", 2},
+                                                 {"NotoSansSymbols2-Regular.ttf"}}};
 
-constexpr std::pair<std::string_view, Face> kNames[] = {{kDefaultFont, Dosis},
-                                                        {"tuvaniBold", Dosis},
-                                                        {"tuvaniBlack", Dosis},
-                                                        {"NotoSans-Bold", NotoBold},
-                                                        {"NotoSans-Regular", NotoRegular}};
+constexpr std::pair<std::string_view, Face> NAMES[] = {{DEFAULT_FONT, Dosis},
+                                                       {"tuvaniBold", Dosis},
+                                                       {"tuvaniBlack", Dosis},
+                                                       {"NotoSans-Bold", NotoBold},
+                                                       {"NotoSans-Regular", NotoRegular}};
 
-constexpr float kSubpixels = 64;  // FreeType counts in 64ths of a pixel
-
-GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& source) {
-    GlyphBitmap copy{static_cast<int>(source.bitmap.width), static_cast<int>(source.bitmap.rows), source.left,
-                     source.top};
+GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& source) {
+    GlyphBitmap copy{static_cast<int>(source.bitmap.width), static_cast<int>(source.bitmap.rows), source.bitmap_left,
+                     source.bitmap_top};
     for (int y = 0; y < copy.height; ++y) {
         const auto* row = source.bitmap.buffer + y * source.bitmap.pitch;
         copy.coverage.insert(copy.coverage.end(), row, row + copy.width);
     }
     return copy;
+}
+
+int CoverageAt(const GlyphBitmap& bitmap, int x, int y) {
+    return x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height ? 0 : bitmap.coverage[y * bitmap.width + x];
+}
+
+bool IsSurrounded(const GlyphBitmap& bitmap, int x, int y) {
+    return std::min({CoverageAt(bitmap, x - 1, y), CoverageAt(bitmap, x + 1, y), CoverageAt(bitmap, x, y - 1),
+                     CoverageAt(bitmap, x, y + 1)}) == 255;
+}
+
+/// Stamps a disc on each pixel of the edge. Stroking the contours instead would leave specks in small counters.
+GlyphBitmap Fatten(const GlyphBitmap& body, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    GlyphBitmap fat{body.width + 2 * reach, body.height + 2 * reach, body.left - reach, body.top + reach};
+    fat.coverage.resize(fat.width * fat.height);
+    const auto stamp = [&](int x, int y, int coverage, int extent) {
+        for (int dy = -extent; dy <= extent; ++dy) {
+            for (int dx = -extent; dx <= extent; ++dx) {
+                const float cover = Clamp01(radius + coverage / 255.0f - Length(Vec2(dx, dy)));
+                auto& pixel = fat.coverage[(y + reach + dy) * fat.width + x + reach + dx];
+                pixel = std::max(pixel, static_cast<std::uint8_t>(cover * 255));
+            }
+        }
+    };
+    for (int y = 0; y < body.height; ++y) {
+        for (int x = 0; x < body.width; ++x) {
+            if (const int coverage = CoverageAt(body, x, y))
+                stamp(x, y, coverage, IsSurrounded(body, x, y) ? 0 : reach);
+        }
+    }
+    return fat;
 }
 
 }  // namespace
@@ -57,9 +87,9 @@ struct Fonts::Library {
     /// Null when the file is missing.
     FT_Face Open(int face) {
         if (!faces[face]) {
-            const auto path = Resources::Folder() / "fonts" / kFiles[face].name;
+            const auto path = Resources::Folder() / "fonts" / FILES[face].name;
             FT_Face opened = nullptr;
-            if (FT_New_Face(freeType, path.c_str(), kFiles[face].index, &opened) != 0)
+            if (FT_New_Face(freeType, path.c_str(), FILES[face].index, &opened) != 0)
                 Log::Error("Missing font file {}", path.string());
             faces[face] = opened;
         }
@@ -81,46 +111,22 @@ struct Fonts::Library {
         return Look(first, U'?').value_or(Glyph{});
     }
 
-    void Fatten(FT_Glyph& shape, float pixels) {
-        FT_Stroker stroker = nullptr;
-        if (FT_Stroker_New(freeType, &stroker) != 0) return;
-        FT_Stroker_Set(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                       0);
-        FT_Glyph_Stroke(&shape, stroker, true);
-        FT_Stroker_Done(stroker);
-    }
-
-    GlyphBitmap Draw(FT_Face face, float outline) {
-        FT_Glyph shape = nullptr;
-        if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
-        if (outline > 0) Fatten(shape, outline);
-        GlyphBitmap bitmap;
-        if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
-            bitmap = CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(shape));
-        FT_Done_Glyph(shape);
-        return bitmap;
-    }
-
     FT_Library freeType = nullptr;
     std::array<std::optional<FT_Face>, FaceCount> faces;
     std::array<std::unordered_map<char32_t, Glyph>, FaceCount> found;
     std::set<std::string> unknownNames;
-    Face ideographs = Japanese;
+    // Chinese and Japanese draw some shared characters differently.
+    Face ideographs = Application::Language().starts_with("zh") ? Chinese : Japanese;
 };
 
 Fonts::Fonts() : _library(std::make_unique<Library>()) {}
 Fonts::~Fonts() = default;
 
 int Fonts::FaceNamed(std::string_view name) {
-    for (const auto& [known, face] : kNames)
+    for (const auto& [known, face] : NAMES)
         if (known == name) return face;
     if (_library->unknownNames.emplace(name).second) Log::Error("Missing font \"{}\"", name);
     return Dosis;
-}
-
-void Fonts::PreferChineseForms(bool prefer) {
-    _library->ideographs = prefer ? Chinese : Japanese;
-    _library->found = {};
 }
 
 Glyph Fonts::Find(int face, char32_t character) {
@@ -132,23 +138,9 @@ Glyph Fonts::Find(int face, char32_t character) {
 GlyphBitmap Fonts::Rasterize(const Glyph& glyph, int pixelSize, float outline) {
     const FT_Face face = _library->Open(glyph.face);
     if (!face || FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0) return {};
-    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-
-    GlyphBitmap bitmap = _library->Draw(face, outline);
-    if (outline <= 0) return bitmap;
-
-    // A stroke is a band along the edge; the middle of thick letters has to be filled in.
-    const GlyphBitmap body = _library->Draw(face, 0);
-    for (int y = 0; y < body.height; ++y) {
-        for (int x = 0; x < body.width; ++x) {
-            const int column = x + body.left - bitmap.left;
-            const int row = y + bitmap.top - body.top;
-            if (column < 0 || row < 0 || column >= bitmap.width || row >= bitmap.height) continue;
-            auto& pixel = bitmap.coverage[row * bitmap.width + column];
-            pixel = std::max(pixel, body.coverage[y * body.width + x]);
-        }
-    }
-    return bitmap;
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0) return {};
+    const GlyphBitmap body = CopyBitmap(*face->glyph);
+    return outline > 0 && !body.coverage.empty() ? Fatten(body, outline) : body;
 }
 
 }  // namespace engine

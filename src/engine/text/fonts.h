@@ -8,7 +8,7 @@
 
 namespace engine {
 
-inline constexpr const char* kDefaultFont = "Dosis-ExtraBold";
+inline constexpr const char* DEFAULT_FONT = "Dosis-ExtraBold";
 
 /// One shape of one font file.
 struct Glyph {
@@ -35,10 +35,6 @@ public:
 
     /// The face that a font name stands for. An unknown name logs an error once, and gives the default.
     int FaceNamed(std::string_view name);
-
-    /// Chinese and Japanese draw some shared characters differently; Japanese forms are the default.
-    /// Call it before any text shows.
-    void PreferChineseForms(bool prefer);
 
     Glyph Find(int face, char32_t character);
 

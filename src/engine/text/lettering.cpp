@@ -7,19 +7,19 @@ namespace engine {
 namespace {
 
 // In font sizes.
-constexpr float kBoldness = 0.018f;
-constexpr float kUnderlineTop = -0.1f;
-constexpr float kUnderlineBottom = -0.16f;
+constexpr float BOLDNESS = 0.018f;
+constexpr float UNDERLINE_TOP = -0.1f;
+constexpr float UNDERLINE_BOTTOM = -0.16f;
 
 void DrawGlyph(DrawList& list, const PlacedGlyph& placed, float outline, const Affine& toWorld, const Paint& paint) {
     const float pixelsPerDesignPixel = std::max(Length(toWorld.x), Length(toWorld.y)) * list.PixelsPerUnit();
-    const float fattening = outline / placed.size + (placed.style.bold ? kBoldness : 0);
+    const float fattening = outline / placed.size + (placed.style.bold ? BOLDNESS : 0);
     const auto [picture, bounds] =
         PerRun<GlyphAtlas>().Get(placed.glyph, placed.size * pixelsPerDesignPixel, fattening);
     const Affine glyphToWorld = toWorld * Affine::Of(placed.pen, 0, Vec2(placed.size));
     list.DrawStretched(picture, bounds, glyphToWorld, paint);
     if (placed.style.underline && outline == 0) {
-        const Rect line{{0, kUnderlineBottom}, {placed.glyph.advance, kUnderlineTop}};
+        const Rect line{{0, UNDERLINE_BOTTOM}, {placed.glyph.advance, UNDERLINE_TOP}};
         list.DrawStretched(Picture::White(), line, glyphToWorld, paint);
     }
 }

@@ -10,14 +10,14 @@
 namespace engine {
 
 /// The colour that a text has unless it is given another.
-inline constexpr Color kInkColor = Color::Bytes(0x5b, 0x3a, 0x4a);
+inline constexpr Color INK_COLOR = Color::Bytes(0x5b, 0x3a, 0x4a);
 
 /// A text and its look: what the UI's Text and the world's WorldText share. Set the members freely.
 class Lettering : public TextStyle {
 public:
     std::string text;
     float outline = 0;  // design pixels
-    Color outlineColor = kInkColor;
+    Color outlineColor = INK_COLOR;
 
 protected:
     void DescribeLettering(Fields& fields);

@@ -7,15 +7,15 @@
 namespace engine {
 namespace {
 
-constexpr float kLargestScale = 20;
+constexpr float LARGEST_SCALE = 20;
 
-constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
+constexpr std::pair<std::string_view, std::string_view> COLOR_NAMES[] = {
     {"black", "#000"}, {"white", "#fff"},  {"red", "#f00"},       {"green", "#008000"},
     {"blue", "#00f"},  {"yellow", "#ff0"}, {"orange", "#ffa500"}, {"purple", "#800080"},
     {"grey", "#888"},  {"gray", "#888"},   {"cyan", "#0ff"},      {"magenta", "#f0f"}};
 
 std::optional<Color> ParseColor(std::string_view value) {
-    for (const auto& [name, hex] : kColorNames)
+    for (const auto& [name, hex] : COLOR_NAMES)
         if (name == value) return Color::Parse(hex);
     return Color::Parse(value);
 }
@@ -24,7 +24,7 @@ std::optional<float> ParseScale(std::string_view value, float fontSize) {
     float number = 0;
     if (std::from_chars(value.data(), value.data() + value.size(), number).ec != std::errc() || !(number > 0))
         return std::nullopt;
-    return std::min(number / (value.ends_with('%') ? 100 : fontSize), kLargestScale);
+    return std::min(number / (value.ends_with('%') ? 100 : fontSize), LARGEST_SCALE);
 }
 
 /// Keeps the tags that are open, so that they may close in any order.

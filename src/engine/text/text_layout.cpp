@@ -8,10 +8,10 @@ namespace engine {
 namespace {
 
 // One line height for every font, in font sizes, so that a box laid out in English holds the other scripts too.
-constexpr float kAscent = 0.96f;
-constexpr float kDescent = 0.24f;
-constexpr float kShrinkStep = 0.94f;
-constexpr float kTolerance = 0.01f;  // a box sized to its text must not wrap it over a rounding error
+constexpr float ASCENT = 0.96f;
+constexpr float DESCENT = 0.24f;
+constexpr float SHRINK_STEP = 0.94f;
+constexpr float TOLERANCE = 0.01f;  // a box sized to its text must not wrap it over a rounding error
 
 bool IsInvisible(char32_t character) {
     return character < U' ' || (character >= 0x200B && character <= 0x200F) ||
@@ -85,7 +85,7 @@ Line TakeLine(const Paragraph& paragraph, int begin, float maxWidth) {
 struct Block {
     Block(const std::vector<Paragraph>& paragraphs, const TextStyle& style, float fontSize, float boxWidth)
         : fontSize(fontSize) {
-        const float maxWidth = style.wrap && boxWidth > 0 ? (boxWidth + kTolerance) / fontSize : INFINITY;
+        const float maxWidth = style.wrap && boxWidth > 0 ? (boxWidth + TOLERANCE) / fontSize : INFINITY;
         for (const Paragraph& paragraph : paragraphs) {
             int begin = 0;
             do {
@@ -99,10 +99,10 @@ struct Block {
         }
     }
 
-    float HeightOf(const Line& line) const { return (kAscent + kDescent) * line.scale * fontSize; }
+    float HeightOf(const Line& line) const { return (ASCENT + DESCENT) * line.scale * fontSize; }
 
     bool Fits(Vec2 box) const {
-        return size.x <= box.x + kTolerance && size.y <= box.y + kTolerance &&
+        return size.x <= box.x + TOLERANCE && size.y <= box.y + TOLERANCE &&
                std::ranges::none_of(lines, &Line::splitsWord);
     }
 
@@ -130,7 +130,7 @@ void PlaceLine(const Line& line, Vec2 pen, TextLayout& layout) {
 }  // namespace
 
 Rect PlacedGlyph::Cell() const {
-    return {pen + Vec2(0, -kDescent * size), pen + Vec2(glyph.advance * size, kAscent * size)};
+    return {pen + Vec2(0, -DESCENT * size), pen + Vec2(glyph.advance * size, ASCENT * size)};
 }
 
 TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, const Rect& box) {
@@ -141,7 +141,7 @@ TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, const
 
     Block block(paragraphs, style, fullSize, box.Size().x);
     while (style.bestFit && block.fontSize > minSize && !block.Fits(box.Size()))
-        block = Block(paragraphs, style, std::max(block.fontSize * kShrinkStep, minSize), box.Size().x);
+        block = Block(paragraphs, style, std::max(block.fontSize * SHRINK_STEP, minSize), box.Size().x);
 
     TextLayout layout{.links = rich.links,
                       .size = block.size,
@@ -151,7 +151,7 @@ TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, const
     float top = box.min.y + (box.Size().y - block.size.y) * align.y + block.size.y;
     for (const Line& line : block.lines) {
         const float left = box.min.x + (box.Size().x - line.width * block.fontSize) * align.x;
-        PlaceLine(line, {left, top - kAscent * line.scale * block.fontSize}, layout);
+        PlaceLine(line, {left, top - ASCENT * line.scale * block.fontSize}, layout);
         top -= block.HeightOf(line) * style.lineSpacing;
     }
     return layout;

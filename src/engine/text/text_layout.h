@@ -24,7 +24,7 @@ inline Vec2 AlignmentPoint(Alignment alignment) {
 
 /// Everything that decides where the letters of a text go. Sizes are in design pixels.
 struct TextStyle {
-    std::string font = kDefaultFont;
+    std::string font = DEFAULT_FONT;
     float fontSize = 36;
     Alignment align = Alignment::Center;
     float lineSpacing = 1;

@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
     void Draw(DrawList& list) override;
 
-    Color color = kInkColor;
+    Color color = INK_COLOR;
     Vec2 size{0, 0};  // the box round the object, in units; without a width the text does not wrap
 };
 

@@ -68,7 +68,7 @@ Ref<Camera> Canvas::ViewCamera() const {
 
 float Canvas::ScaleFactor() const {
     const Ref<CanvasScaler> scaler = Root().GetComponent<CanvasScaler>();
-    const Vec2 factors = ViewSize() / (scaler ? scaler->referenceResolution : CanvasScaler::kDesignSize);
+    const Vec2 factors = ViewSize() / (scaler ? scaler->referenceResolution : CanvasScaler::DESIGN_SIZE);
     if (!scaler || !scaler->matchWidthOrHeight) return std::min(factors.x, factors.y);
     return factors.x * std::pow(factors.y / factors.x, *scaler->matchWidthOrHeight);
 }

@@ -70,11 +70,11 @@ private:
 /// Decides how large a canvas's pixels are. A canvas without one expands from 1280 x 720.
 class CanvasScaler : public Component {
 public:
-    static constexpr Vec2 kDesignSize{1280, 720};
+    static constexpr Vec2 DESIGN_SIZE{1280, 720};
 
     void Describe(Fields& fields) override;
 
-    Vec2 referenceResolution = kDesignSize;
+    Vec2 referenceResolution = DESIGN_SIZE;
     /// 0 keeps the reference width and 1 its height. Without it the whole reference area always shows.
     std::optional<float> matchWidthOrHeight;
 };

@@ -3,13 +3,15 @@
 #include "engine/core/frame.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 namespace {
 
-constexpr float kDragThreshold = 10;  // design pixels
+constexpr float DRAG_THRESHOLD = 10;  // design pixels
 
 using Object = Ref<SceneObject>;
 
@@ -35,7 +37,16 @@ void Send(Object object, void (Handler::*method)(const PointerEventData&), const
 }
 
 /// The world object at a screen point that has a collider and listens to the pointer.
-Object RaycastWorld(Vec2 screen) { return {}; }
+Object RaycastWorld(Vec2 screen) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    for (const Ref<Collider>& collider : Physics::OverlapPointAll(camera->ScreenToWorldPoint(screen))) {
+        const Object object = collider->Object();
+        if (FindHandler<IDragHandler, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(object))
+            return object;
+    }
+    return {};
+}
 
 /// The one finger, from its press to its release.
 class Pointer {
@@ -81,7 +92,7 @@ private:
     }
 
     void Move() {
-        const float threshold = kDragThreshold * Screen::Height() / CanvasScaler::kDesignSize.y;
+        const float threshold = DRAG_THRESHOLD * Screen::Height() / CanvasScaler::DESIGN_SIZE.y;
         if (!_lostToDrag) Hover(_event.pointerOver);
         if (!_event.dragging && _event.pointerDrag && Distance(_event.position, _event.pressPosition) >= threshold)
             BeginDrag();

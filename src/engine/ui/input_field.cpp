@@ -11,9 +11,9 @@ REGISTER_COMPONENT(InputField);
 namespace {
 
 // In frames.
-constexpr int kBlinkHalfPeriod = 30;
-constexpr int kRepeatDelay = 24;
-constexpr int kRepeatInterval = 3;
+constexpr int BLINK_HALF_PERIOD = 30;
+constexpr int REPEAT_DELAY = 24;
+constexpr int REPEAT_INTERVAL = 3;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void InputField::Update() {
 
 void InputField::TakeKeys() {
     _backspaceFrames = Input::GetKey(Key::Backspace) ? _backspaceFrames + 1 : 0;
-    const bool repeats = _backspaceFrames >= kRepeatDelay && _backspaceFrames % kRepeatInterval == 0;
+    const bool repeats = _backspaceFrames >= REPEAT_DELAY && _backspaceFrames % REPEAT_INTERVAL == 0;
 
     std::u32string characters = Unicode::Decode(_text + Input::TypedText());
     if ((Input::GetKeyDown(Key::Backspace) || repeats) && !characters.empty()) characters.pop_back();
@@ -76,7 +76,7 @@ void InputField::ShowText() {
     _label->text = _text;
     _label->richText = false;
     _label->wrap = multiLine;
-    _label->showCaret = _isFocused && Time::Frame() / kBlinkHalfPeriod % 2 == 0;
+    _label->showCaret = _isFocused && Time::Frame() / BLINK_HALF_PERIOD % 2 == 0;
 
     // A text that has outgrown the box shows its end, where the typing goes on.
     const Vec2 room = _label->GetRectTransform()->Size();

@@ -10,14 +10,14 @@ REGISTER_COMPONENT(ContentSizeFitter);
 namespace {
 
 // Widths flow down the hierarchy and heights flow up, a level a pass at worst.
-constexpr int kMaxPasses = 8;
+constexpr int MAX_PASSES = 8;
 
 using Controllers = std::vector<Ref<LayoutController>>;
 struct EnabledControllers : Controllers {};
 
 void Settle(const Controllers& controllers, bool force) {
     bool changed = true;
-    for (int pass = 0; changed && pass < kMaxPasses; ++pass) {
+    for (int pass = 0; changed && pass < MAX_PASSES; ++pass) {
         changed = false;
         for (const Ref<LayoutController>& controller : controllers) {
             if (controller->IsEnabled()) changed |= controller->Arrange(force && pass == 0);

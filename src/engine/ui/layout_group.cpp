@@ -8,8 +8,8 @@ REGISTER_COMPONENT(GridLayoutGroup);
 
 namespace {
 
-constexpr Anchors kTopLeft{{0, 1}, {0, 1}};
-constexpr float kTolerance = 0.01f;
+constexpr Anchors TOP_LEFT{{0, 1}, {0, 1}};
+constexpr float TOLERANCE = 0.01f;
 
 /// As fractions from the top left.
 Vec2 AlignmentFromTop(Alignment align) {
@@ -52,7 +52,7 @@ bool LayoutGroup::Arrange(bool force) {
     if (!force && cells == _applied) return false;
 
     for (const auto& [child, corner, size] : cells) {
-        child->SetAnchors(kTopLeft);
+        child->SetAnchors(TOP_LEFT);
         child->SetSizeDelta(size);
         child->SetAnchoredPosition(Vec2(corner.x, -corner.y - size.y) + size * child->Pivot());
     }
@@ -89,7 +89,7 @@ void GridLayoutGroup::Describe(Fields& fields) {
 
 void GridLayoutGroup::Place(std::vector<Cell>& cells, Vec2 room) const {
     const Vec2 step = cellSize + spacing;
-    const int fitting = static_cast<int>((room.x + spacing.x + kTolerance) / std::max(step.x, 1.0f));
+    const int fitting = static_cast<int>((room.x + spacing.x + TOLERANCE) / std::max(step.x, 1.0f));
     const int perRow = columns > 0 ? columns : std::max(fitting, 1);
     for (int i = 0; i < std::ssize(cells); ++i) {
         cells[i].corner = step * (rows > 0 ? Vec2(i / rows, i % rows) : Vec2(i % perRow, i / perRow));

@@ -8,22 +8,22 @@ REGISTER_COMPONENT(RectTransform);
 
 namespace {
 
-const std::map<std::string, Anchors> kPresets{{"topLeft", {{0, 1}, {0, 1}}},
-                                              {"top", {{0.5f, 1}, {0.5f, 1}}},
-                                              {"topRight", {{1, 1}, {1, 1}}},
-                                              {"left", {{0, 0.5f}, {0, 0.5f}}},
-                                              {"center", {}},
-                                              {"right", {{1, 0.5f}, {1, 0.5f}}},
-                                              {"bottomLeft", {{0, 0}, {0, 0}}},
-                                              {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-                                              {"bottomRight", {{1, 0}, {1, 0}}},
-                                              {"stretch", Anchors::Stretch()},
-                                              {"stretchX", {{0, 0.5f}, {1, 0.5f}}},
-                                              {"stretchY", {{0.5f, 0}, {0.5f, 1}}},
-                                              {"stretchTop", {{0, 1}, {1, 1}}},
-                                              {"stretchBottom", {{0, 0}, {1, 0}}},
-                                              {"stretchLeft", {{0, 0}, {0, 1}}},
-                                              {"stretchRight", {{1, 0}, {1, 1}}}};
+const std::map<std::string, Anchors> PRESETS{{"topLeft", {{0, 1}, {0, 1}}},
+                                             {"top", {{0.5f, 1}, {0.5f, 1}}},
+                                             {"topRight", {{1, 1}, {1, 1}}},
+                                             {"left", {{0, 0.5f}, {0, 0.5f}}},
+                                             {"center", {}},
+                                             {"right", {{1, 0.5f}, {1, 0.5f}}},
+                                             {"bottomLeft", {{0, 0}, {0, 0}}},
+                                             {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+                                             {"bottomRight", {{1, 0}, {1, 0}}},
+                                             {"stretch", Anchors::Stretch()},
+                                             {"stretchX", {{0, 0.5f}, {1, 0.5f}}},
+                                             {"stretchY", {{0.5f, 0}, {0.5f, 1}}},
+                                             {"stretchTop", {{0, 1}, {1, 1}}},
+                                             {"stretchBottom", {{0, 0}, {1, 0}}},
+                                             {"stretchLeft", {{0, 0}, {0, 1}}},
+                                             {"stretchRight", {{1, 0}, {1, 1}}}};
 
 /// Four numbers, or one point for both corners.
 Rect ReadCorners(const FieldValue& value) {
@@ -47,8 +47,8 @@ void ReadField(const FieldValue& value, Anchors& anchors) {
     }
     std::string name = value.Text();
     if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    const auto preset = kPresets.find(name);
-    if (preset == kPresets.end()) value.Fail("is not an anchor preset");
+    const auto preset = PRESETS.find(name);
+    if (preset == PRESETS.end()) value.Fail("is not an anchor preset");
     anchors = preset->second;
 }
 

@@ -9,15 +9,15 @@ REGISTER_COMPONENT(ScrollRect);
 
 namespace {
 
-constexpr float kRubberiness = 0.55f;
-constexpr float kWheelStep = 80;      // pixels a notch
-constexpr float kRestingSpeed = 1;    // pixels a second
-constexpr float kRestingGap = 0.05f;  // pixels
-constexpr float kSpeedBlend = 0.3f;   // how much of a fling's speed comes from the latest frame
+constexpr float RUBBERINESS = 0.55f;
+constexpr float WHEEL_STEP = 80;      // pixels a notch
+constexpr float RESTING_SPEED = 1;    // pixels a second
+constexpr float RESTING_GAP = 0.05f;  // pixels
+constexpr float SPEED_BLEND = 0.3f;   // how much of a fling's speed comes from the latest frame
 
 /// How far the content gives when it is pulled past its end.
 Vec2 Rubber(Vec2 pull, Vec2 viewSize) {
-    return pull * kRubberiness / (glm::abs(pull) * kRubberiness / glm::max(viewSize, Vec2(1)) + 1.0f);
+    return pull * RUBBERINESS / (glm::abs(pull) * RUBBERINESS / glm::max(viewSize, Vec2(1)) + 1.0f);
 }
 
 /// One frame of a critically damped spring; gives what is left of the gap.
@@ -115,7 +115,7 @@ void ScrollRect::OnScroll(const PointerEventData& event) {
     if (!Content()) return;
     const Vec2 direction = vertical ? Vec2(0, -1) : Vec2(horizontal, 0);
     Content()->SetAnchoredPosition(
-        WithinLimits(Content()->AnchoredPosition() + direction * event.scrollDelta * kWheelStep));
+        WithinLimits(Content()->AnchoredPosition() + direction * event.scrollDelta * WHEEL_STEP));
 }
 
 void ScrollRect::LateUpdate() {
@@ -125,7 +125,7 @@ void ScrollRect::LateUpdate() {
     if (!_isDragging) {
         Coast();
     } else if (inertia) {
-        velocity = Lerp(velocity, step / Time::FRAME_TIME, kSpeedBlend);
+        velocity = Lerp(velocity, step / Time::FRAME_TIME, SPEED_BLEND);
     }
 
     const Rect place = Rect::FromCenter(content->AnchoredPosition(), content->Size());
@@ -138,12 +138,12 @@ void ScrollRect::Coast() {
     Vec2 position = before;
     for (const int axis : {0, 1}) {
         const float gap = before[axis] - rest[axis];
-        if (movement == ScrollMovement::Elastic && std::abs(gap) > kRestingGap) {
+        if (movement == ScrollMovement::Elastic && std::abs(gap) > RESTING_GAP) {
             position[axis] = rest[axis] + Spring(gap, velocity[axis], elasticity);
-            if (std::abs(position[axis] - rest[axis]) <= kRestingGap) velocity[axis] = 0;
+            if (std::abs(position[axis] - rest[axis]) <= RESTING_GAP) velocity[axis] = 0;
         } else {
             velocity[axis] *= inertia ? std::pow(decelerationRate, Time::FRAME_TIME) : 0;
-            if (std::abs(velocity[axis]) < kRestingSpeed) velocity[axis] = 0;
+            if (std::abs(velocity[axis]) < RESTING_SPEED) velocity[axis] = 0;
             position[axis] += velocity[axis] * Time::FRAME_TIME;
         }
     }

@@ -30,6 +30,8 @@ void Slider::ShowFill(float share) const {
     if (image && image->fill != FillMethod::None) {
         image->fillAmount = share;
     } else {
+        // Unless it was written stretched, its size is its picture's, which must not be added to the track's.
+        if (_fill->GetAnchors() == Anchors{}) _fill->SetOffsets({}, {});
         _fill->SetAnchors({{0, 0}, {share, 1}});
     }
 }

@@ -5,7 +5,7 @@ namespace engine {
 REGISTER_COMPONENT(Text);
 
 Text::Text() {
-    color = kInkColor;
+    color = INK_COLOR;
     raycastTarget = false;
 }
 
@@ -17,9 +17,9 @@ void Text::Describe(Fields& fields) {
 void Text::Draw(DrawList& list) {
     DrawLettering(list, GetRectTransform()->LocalRect(), Object()->WorldMatrix(), GetPaint());
     if (!showCaret) return;
-    constexpr float kCaretWidth = 2;
+    constexpr float CARET_WIDTH = 2;
     const Rect caret = GetLayout().caret;
-    list.DrawStretched(Picture::White(), {caret.min, caret.max + Vec2(kCaretWidth, 0)}, Object()->WorldMatrix(),
+    list.DrawStretched(Picture::White(), {caret.min, caret.max + Vec2(CARET_WIDTH, 0)}, Object()->WorldMatrix(),
                        GetPaint());
 }
 

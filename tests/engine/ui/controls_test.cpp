@@ -15,20 +15,20 @@ TEST_F(UiControlsTest, AGroupKeepsOneToggleOnAndCanBeLocked) {
     BuildCanvas(R"({name: G, components: {ToggleGroup: {}, CanvasGroup: {}}, children: [
                       {name: A, position: [200, 0], components: {Image: {size: 90}, Toggle: {isOn: true}}},
                       {name: B, components: {Image: {size: 90}, Toggle: {}}}]})");
-    Tap(kMiddle);
-    Tap(kMiddle);
+    Tap(MIDDLE);
+    Tap(MIDDLE);
     EXPECT_FALSE(Get<Toggle>("G/A")->IsOn());
     EXPECT_TRUE(Get<Toggle>("G/B")->IsOn());
 
     Get<CanvasGroup>("G")->interactable = false;
-    Tap(kMiddle + Vec2(200, 0));
+    Tap(MIDDLE + Vec2(200, 0));
     EXPECT_FALSE(Get<Toggle>("G/A")->IsOn());
 }
 
 TEST_F(UiControlsTest, ASliderFollowsTheFingerWithinItsRange) {
     BuildCanvas(R"({name: S, components: {Image: {size: [400, 40]}, Slider: {fill: F, maxValue: 8}},
-                    children: [{name: F, components: {Image: {}}}]})");
-    Press(kMiddle - Vec2(100, 0));
+                    children: [{name: F, components: {Image: {size: 30}}}]})");
+    Press(MIDDLE - Vec2(100, 0));
     EXPECT_NEAR(Get<Slider>("S")->Value(), 2, 0.01f);
     EXPECT_TRUE(Near(Get("S/F")->Size(), {100, 40}));
     Slide({600, 0});
@@ -40,8 +40,8 @@ TEST_F(UiControlsTest, ADropdownOpensAndTakesAChoice) {
                                           Dropdown: {options: [a, b, c], caption: ., list: L, item: I}}, children: [
                       {name: L, components: {VerticalLayoutGroup: {anchor: bottom, align: Top}},
                        children: [{name: I, components: {Image: {size: [200, 50]}, Button: {}, Text: {}}}]}]})");
-    Tap(kMiddle);
-    Tap(kMiddle - Vec2(0, 100));
+    Tap(MIDDLE);
+    Tap(MIDDLE - Vec2(0, 100));
     EXPECT_EQ(Get<Text>("D")->text, "b");
     EXPECT_FALSE(_canvas->Find("D/L")->IsActive());
 }
@@ -56,7 +56,7 @@ TEST_F(UiControlsTest, AFieldCountsCharactersAndTypesOnlyWhileFocused) {
         return Get<InputField>("F")->GetText();
     };
     EXPECT_EQ(type("x"), "");
-    Tap(kMiddle);
+    Tap(MIDDLE);
     EXPECT_EQ(type("ねこねこ"), "ねこね");
     InputFeed::KeyDown(Key::Backspace);
     EXPECT_EQ(type(""), "ねこ");

@@ -24,6 +24,13 @@ struct PointerLog : Component,
 };
 REGISTER_COMPONENT(PointerLog);
 
+struct DragLog : PointerLog, IDragHandler {
+    void OnBeginDrag(const PointerEventData&) override { log += "begin "; }
+    void OnDrag(const PointerEventData&) override { log += "drag "; }
+    void OnEndDrag(const PointerEventData&) override { log += "end "; }
+};
+REGISTER_COMPONENT(DragLog);
+
 class UiEventTest : public UiTest {
 protected:
     static std::string NameAt(Vec2 point) {
@@ -41,10 +48,10 @@ protected:
 
 TEST_F(UiEventTest, EventsComeInOrderAndBubbleToTheHandler) {
     BuildCanvas("{name: A, components: {PointerLog: {}}, children: [{components: {Image: {size: 100}}}]}");
-    Tap(kMiddle);
+    Tap(MIDDLE);
     EXPECT_EQ(Get<PointerLog>("A")->Take(), "enter down up click exit ");
 
-    Press(kMiddle);
+    Press(MIDDLE);
     Slide({200, 0});
     Lift();
     EXPECT_EQ(Get<PointerLog>("A")->Take(), "enter down exit up ");
@@ -53,14 +60,27 @@ TEST_F(UiEventTest, EventsComeInOrderAndBubbleToTheHandler) {
 TEST_F(UiEventTest, ThePointerIsOverAButtonThatItsOwnClickHides) {
     BuildCanvas("{name: A, components: {Image: {size: 100}, Button: {}}}");
     Get<Button>("A")->onClick.Add(_canvas, [this] { _canvas->SetActive(false); });
-    Press(kMiddle);
+    Press(MIDDLE);
     EXPECT_TRUE(EventSystem::IsPointerOverUI());
-    InputFeed::FingerUp(kMiddle);
+    InputFeed::FingerUp(MIDDLE);
     RunFrames();
     EXPECT_FALSE(_canvas->IsActive());
     EXPECT_TRUE(EventSystem::IsPointerOverUI());
     RunFrames();
     EXPECT_FALSE(EventSystem::IsPointerOverUI());
+}
+
+TEST_F(UiEventTest, AWorldColliderTakesDragsUnlessTheUiCoversIt) {
+    const auto wheel = Build("{components: {BoxCollider: {size: 3}, DragLog: {}}}")->GetComponent<DragLog>();
+    BuildCanvas("{components: {HitArea: {size: 50}}}");
+    Tap(MIDDLE);
+    EXPECT_EQ(wheel->Take(), "");
+
+    Press(MIDDLE + Vec2(100, 0));
+    EXPECT_FALSE(EventSystem::IsPointerOverUI());
+    Slide({200, 0}, 2);
+    Lift();
+    EXPECT_EQ(wheel->Take(), "enter down exit begin drag drag up end ");
 }
 
 TEST_F(UiEventTest, RaysRespectOrderMasksGroupsAndScale) {
@@ -70,18 +90,18 @@ TEST_F(UiEventTest, RaysRespectOrderMasksGroupsAndScale) {
                    {components: {CanvasGroup: {blocksRaycasts: false}}, children: [{components: {Image: {size: 900}}}]},
                    {scale: 0, components: {Image: {size: 900}}},
                    {components: {Image: {size: 900, raycastTarget: false}}})");
-    EXPECT_EQ(NameAt(kMiddle), "Cut");
-    EXPECT_EQ(NameAt(kMiddle + Vec2(100, 0)), "Clear");
-    EXPECT_EQ(NameAt(kMiddle + Vec2(300, 0)), "Raised");
+    EXPECT_EQ(NameAt(MIDDLE), "Cut");
+    EXPECT_EQ(NameAt(MIDDLE + Vec2(100, 0)), "Clear");
+    EXPECT_EQ(NameAt(MIDDLE + Vec2(300, 0)), "Raised");
 
     Destroy(_camera->Object());
     RunFrames();
-    EXPECT_EQ(NameAt(kMiddle), "Cut");
+    EXPECT_EQ(NameAt(MIDDLE), "Cut");
 }
 
 TEST_F(UiEventTest, ADragGoesToTheScrollViewOfItsDirectionAndCancelsThePress) {
     BuildScrollView();
-    Press(kMiddle);
+    Press(MIDDLE);
     Slide({0, 110}, 11);
     EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, 100}));
     Lift();
@@ -90,7 +110,7 @@ TEST_F(UiEventTest, ADragGoesToTheScrollViewOfItsDirectionAndCancelsThePress) {
     EXPECT_GT(Get("S/C")->AnchoredPosition().y, 300) << "a fling goes on";
 
     Get<ScrollRect>("S")->SetVerticalNormalizedPosition(1);
-    Press(kMiddle);
+    Press(MIDDLE);
     Slide({-110, 0}, 11);
     EXPECT_TRUE(Near(Get("S/C/Row/B")->AnchoredPosition(), {-100, 0}));
     EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, 0}));
@@ -98,7 +118,7 @@ TEST_F(UiEventTest, ADragGoesToTheScrollViewOfItsDirectionAndCancelsThePress) {
 
 TEST_F(UiEventTest, ContentPulledPastItsEndGivesALittleAndSpringsBack) {
     BuildScrollView();
-    Press(kMiddle);
+    Press(MIDDLE);
     Slide({0, -210}, 21);
     EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, -85}, 30));
     Lift();

@@ -9,7 +9,7 @@
 class UiTest : public EngineTest {
 protected:
     using Vec2 = engine::Vec2;
-    static constexpr Vec2 kMiddle{640, 360};
+    static constexpr Vec2 MIDDLE{640, 360};
 
     void BuildCanvas(const std::string& children) {
         _canvas = Build("{components: {Canvas: {mainCamera: true}}, children: [" + children + "]}");

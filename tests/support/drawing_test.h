@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
+#include "support/engine_test.h"
+
+namespace engine {
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Pixel BLACK{0, 0, 0, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
+
+/// A black view of 4 by 4 units round the origin, drawn without a display.
+class DrawingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        _window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL);
+        _context = SDL_GL_CreateContext(_window);
+        ASSERT_TRUE(_context) << SDL_GetError();
+        Graphics::InstallDevice(MakeGlesDevice);
+        Screen::Resize(400, 400);
+        camera = Build("{name: Camera, tag: MainCamera, components: {Camera: {size: 2}}}")->GetComponent<Camera>();
+    }
+
+    void TearDown() override {
+        Graphics::InstallDevice({});
+        SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_window);
+        SDL_VideoQuit();
+    }
+
+    static Ref<Sprite> Show(const TexturePtr& texture) {
+        const Ref<Sprite> sprite = Make<Sprite>();
+        sprite->picture = Picture::FromTexture(texture);
+        return sprite;
+    }
+
+    void ExpectPixels(std::initializer_list<std::pair<Vec2, Pixel>> expected) {
+        const TexturePtr shot = Graphics::CaptureFrame().texture;
+        for (const auto& [world, wanted] : expected) {
+            const Vec2 screen = camera->WorldToScreenPoint(world);
+            const Pixel seen = Pixel::From(shot->GetPixel(screen.x, screen.y));
+            EXPECT_LE(std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b), 6)
+                << fmt::format("({}, {}) is {} {} {}", world.x, world.y, seen.r, seen.g, seen.b);
+        }
+    }
+
+    Ref<Camera> camera;
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+};
+
+}  // namespace engine
