@@ -16,7 +16,7 @@ struct LoadedSkeletons {
 template <class Archive, class T>
 void Transfer(Archive& archive, T& v) {
     using Type = std::remove_const_t<T>;
-    if constexpr (std::is_trivially_copyable_v<Type>) {
+    if constexpr (std::is_trivially_copyable_v<Type> || std::same_as<Type, Vec2>) {
         archive.Bytes(&v, sizeof v);
     } else if constexpr (std::same_as<Type, Animation::Curve>) {
         archive(v.part, v.channel, v.samples);
