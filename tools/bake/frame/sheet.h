@@ -15,6 +15,8 @@ struct SheetRequest {
     std::filesystem::path file;  // the PNG to write
     std::string only;            // if not empty, only the pictures or animations whose names hold this
     double zoom = 1;
+    std::string skin;    // of a skeleton's filmstrips
+    std::string attach;  // what a skeleton wears: "hair=hair_3,neck=neck_1"
 };
 
 /// Draws the sheet and returns true, or returns false if the name is not of its kind.
