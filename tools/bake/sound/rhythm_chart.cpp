@@ -25,7 +25,7 @@ std::vector<Plate> ChoosePlates(const Score& score, const ChartRules& rules) {
     std::vector<Plate> plates;
     double earliest = rules.from;
     for (const Score::Note& note : score.notes) {
-        if (note.track != rules.voice - 1 || note.start + kSlack < earliest) continue;
+        if (note.voice != rules.voice || note.start + kSlack < earliest) continue;
         const int items = ItemCount(note, rules);
         const double end = note.start + (items - 1) * rules.itemSeconds;
         if (end > score.seconds - kQuietEndSeconds) break;

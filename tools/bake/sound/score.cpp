@@ -4,13 +4,16 @@ namespace bake::sound {
 namespace {
 
 enum Status { kNoteOff = 0x80, kNoteOn = 0x90, kControl = 0xb0, kProgram = 0xc0, kPressure = 0xd0, kSystem = 0xf0 };
-constexpr int kMeta = 0xff, kTempo = 0x51, kMeter = 0x58;
+constexpr int kMeta = 0xff, kText = 0x01, kTempo = 0x51, kMeter = 0x58;
+/// How abc2midi marks the tracks that it makes up itself.
+constexpr std::string_view kAccompanimentLabels[] = {"gchord track", "drum track", "drone track"};
 
 class Bytes {
 public:
     explicit Bytes(std::string_view bytes) : _rest(bytes) {}
 
     bool AtEnd() const { return _rest.empty(); }
+    std::string_view Text() const { return _rest; }
     int Peek() const { return Bytes(*this).Number(1); }
 
     Bytes Take(size_t count) {
@@ -59,6 +62,7 @@ public:
 
 private:
     void ReadTrack(Bytes track) {
+        _isAccompaniment = false;
         const size_t notesBefore = _score.notes.size();
         double beat = 0;
         int status = 0;
@@ -74,10 +78,11 @@ private:
         }
         // A track ends a few ticks after its last bar line.
         _beats = std::max(_beats, std::round(beat * 2) / 2);
-        if (_score.notes.size() > notesBefore) ++_track;
+        if (!_isAccompaniment && _score.notes.size() > notesBefore) ++_voice;
     }
 
     void ReadMeta(int type, Bytes data, double beat) {
+        if (type == kText && std::ranges::count(kAccompanimentLabels, data.Text())) _isAccompaniment = true;
         if (type == kTempo) _secondsPerBeat[beat] = data.Number(3) / 1e6;
         if (type == kMeter && beat == 0) {
             const int count = data.Number(1);
@@ -98,7 +103,7 @@ private:
         }
         if (kind == kNoteOn && second > 0) {
             _heldNotes[{channel, first}] = _score.notes.size();
-            _score.notes.push_back({beat, 0, channel, first, second, _track});
+            _score.notes.push_back({beat, 0, channel, first, second, _isAccompaniment ? 0 : _voice});
         }
     }
 
@@ -124,7 +129,8 @@ private:
 
     Score _score;
     double _ticksPerBeat = 1, _beats = 0, _beatsPerBar = 4;
-    int _track = 0;
+    int _voice = 1;
+    bool _isAccompaniment = false;
     std::map<double, double> _secondsPerBeat{{0, 0.5}};  // from each beat on
     std::map<std::pair<int, int>, size_t> _heldNotes;    // by channel and key
 };

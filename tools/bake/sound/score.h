@@ -10,8 +10,8 @@ struct Score {
     struct Note {
         double start, length;
         int channel, key, velocity;
-        /// The voice of the tune, counted from 0; a voice's chords and drums count as voices after the written ones.
-        int track = 0;
+        /// The written voice, counted from 1; 0 for the accompaniment made from chord symbols and drum patterns.
+        int voice = 0;
     };
 
     /// A new instrument or controller value for a channel.
