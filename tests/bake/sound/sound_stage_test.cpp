@@ -101,7 +101,7 @@ TEST_F(SoundStageTest, AChartFollowsTheNotesOfItsVoice) {
     };
     using Plates = std::vector<std::array<int, 3>>;
     EXPECT_EQ(chart("from: 1, gap: 0.9"),
-              (Plates{{1000, 120, 0}, {2000, 480, 1}, {3500, 120, 1}, {4500, 120, 0}, {5500, 120, 1}}));
+              (Plates{{1000, 120, 0}, {2000, 480, 1}, {3500, 120, 2}, {4500, 120, 1}, {5500, 120, 1}}));
     EXPECT_EQ(chart("from: 0, voice: 2"), (Plates{{2500, 120, 1}}));
 }
 

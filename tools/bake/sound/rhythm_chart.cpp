@@ -40,7 +40,7 @@ std::vector<Plate> ChoosePlates(const Score& score, const ChartRules& rules) {
 int LaneByPitch(const Plate& plate, const std::vector<Plate>& plates) {
     const auto lower = std::ranges::count_if(plates, [&](const Plate& other) { return other.key < plate.key; });
     const auto same = std::ranges::count(plates, plate.key, &Plate::key);
-    return static_cast<int>(3 * (lower + same / 2) / std::ssize(plates));
+    return static_cast<int>(3 * (lower + same / 2.0) / plates.size());
 }
 
 }  // namespace
