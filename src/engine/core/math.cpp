@@ -14,7 +14,7 @@ Vec2 MoveTowards(Vec2 from, Vec2 target, float maxDistance) {
 std::optional<Color> Color::Parse(std::string_view text) {
     if (!text.starts_with('#')) return std::nullopt;
     std::string digits;
-    for (const char digit : text.substr(1)) digits.append(text.size() == 4 ? 2 : 1, digit);
+    for (const char digit : text.substr(1)) digits.append(text.size() <= 5 ? 2 : 1, digit);
     if (digits.size() == 6) digits += "ff";
 
     uint32_t rgba = 0;

@@ -1,0 +1,130 @@
+#include "foundation/input/input_manager.h"
+
+#include "engine/core/application.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+
+namespace Zelva {
+namespace {
+
+constexpr float SMALLEST_DRAG = 1e-5f;  // world units
+
+}  // namespace
+
+REGISTER_COMPONENT(InputManager);
+
+void InputManager::Awake() {
+    PersistentSingleton::Awake();
+    Application::OnFocusChanged().Add(this, [this](bool focused) {
+        if (!focused) InputRelease();
+    });
+}
+
+void InputManager::Add(Ref<UserInput> input) {
+    if (std::ranges::find(_inputTargetList, input) != _inputTargetList.end()) return;
+    _inputTargetList.push_back(input);
+    SortByZOrder();
+}
+
+void InputManager::Remove(Ref<UserInput> input) {
+    std::erase(_inputTargetList, input);
+    if (_inputTarget == input) _inputTarget = nullptr;
+}
+
+void InputManager::SortByZOrder() {
+    CleanNullTargets();
+    std::vector<std::pair<int, Ref<UserInput>>> ranked;
+    for (const auto& input : _inputTargetList) ranked.emplace_back(input->GetZOrder(), input);
+    std::ranges::stable_sort(ranked, std::greater(), &std::pair<int, Ref<UserInput>>::first);
+    for (size_t i = 0; i < ranked.size(); ++i) _inputTargetList[i] = ranked[i].second;
+}
+
+void InputManager::Sort(const std::function<bool(Ref<UserInput>, Ref<UserInput>)>& comesFirst) {
+    CleanNullTargets();
+    std::ranges::stable_sort(_inputTargetList, comesFirst);
+}
+
+void InputManager::CleanNullTargets() {
+    std::erase_if(_inputTargetList, [](const auto& input) { return !input || !input->TouchCollider(); });
+}
+
+InputManager::State InputManager::GetState() const { return Input::TouchCount() > 0 ? State::Touch : State::None; }
+
+Ref<Camera> InputManager::MainCamera() {
+    if (!_mainCamera) _mainCamera = Camera::Main();
+    return _mainCamera;
+}
+
+Vec2 InputManager::GetInputWorldPosition() {
+    const auto touch = Input::CurrentTouch();
+    if (touch && touch->fingerId == _targetFingerID) return MainCamera()->ScreenToWorldPoint(touch->position);
+    Log::Warning("Touch Input 상태가 아닌데 터치좌표 호출함수가 실행되었음. return Vector3.zero");
+    return {};
+}
+
+void InputManager::Update() {
+    if (Pause) return InputRelease();
+    const auto touch = Input::CurrentTouch();
+    if (!touch) {
+        _targetFingerID = NO_FINGER;
+    } else if (MainCamera()) {
+        HandleTouch(*touch);
+    }
+    if (Input::GetKeyDown(Key::Escape)) InputRelease();
+}
+
+void InputManager::HandleTouch(const Touch& touch) {
+    const Vec2 point = MainCamera()->ScreenToWorldPoint(touch.position);
+    if (touch.phase == TouchPhase::Began && _targetFingerID == NO_FINGER) {
+        Util::IsTouchOverUI() ? OnTouchStartEvent.Invoke(ETouchType::UI, point) : Press(touch.fingerId, point);
+    } else if (touch.fingerId == _targetFingerID) {
+        if (touch.phase == TouchPhase::Moved) Drag(point);
+        if (touch.IsLifted()) InputRelease();
+    }
+}
+
+void InputManager::Press(int fingerId, Vec2 point) {
+    CleanNullTargets();
+    const auto hit = std::ranges::find_if(_inputTargetList, [&](const auto& input) {
+        return (input->useClick || input->useDrag) && input->Interactable() &&
+               input->TouchCollider()->OverlapPoint(point);
+    });
+    if (hit == _inputTargetList.end()) return OnTouchStartEvent.Invoke(ETouchType::None, point);
+
+    const Ref<UserInput> target = _inputTarget = *hit;
+    _targetFingerID = fingerId;
+    _prevInputPosition = point;
+    _targetOffset = target->Object()->Position() - point;
+    target->IsClicked = true;
+    target->onPress.Invoke(target);
+    OnTouchStartEvent.Invoke(ETouchType::UserInput, point);
+}
+
+void InputManager::Drag(Vec2 point) {
+    const Ref<UserInput> target = _inputTarget;
+    if (!target || !target->Interactable() || !target->useDrag) return;
+    if (Distance(point, _prevInputPosition) < SMALLEST_DRAG) return;
+    target->Move(point + _targetOffset);
+    target->onDrag.Invoke(target);
+    _prevInputPosition = point;
+}
+
+void InputManager::InputRelease() {
+    if (const Ref<UserInput> target = _inputTarget) {
+        target->IsClicked = false;
+        target->IsEnter = target->TouchCollider() && target->TouchCollider()->OverlapPoint(GetInputWorldPosition());
+        target->onRelease.Invoke(target);
+        if (_inputTarget) _inputTarget->IsEnter = false;
+    }
+    _inputTarget = nullptr;
+    _targetFingerID = NO_FINGER;
+}
+
+bool Util::IsMouseOverUI() { return EventSystem::IsPointerOverUI(); }
+
+// There is one finger, and the mouse is that finger.
+bool Util::IsTouchOverUI(int) { return IsMouseOverUI(); }
+
+}  // namespace Zelva

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "foundation/input/user_input.h"
+#include "foundation/singleton/singleton.h"
+
+namespace engine {
+class BoxCollider;
+class Camera;
+struct Touch;
+}  // namespace engine
+
+namespace Zelva {
+
+/// Turns the finger into press, drag and release events on the top-most UserInput under it. The engine reports the
+/// mouse as a finger too.
+class InputManager : public PersistentSingleton<InputManager> {
+public:
+    enum class ETouchType { None, UserInput, UI };
+    enum class State { None, Mouse, Touch };
+
+    static constexpr float MaxScreenRatio = 2.16666f;
+
+    void Add(Ref<UserInput> input);
+    /// A pressed object is dropped without a release.
+    void Remove(Ref<UserInput> input);
+    /// Call it after changing sorting orders.
+    void SortByZOrder();
+    void Sort(const std::function<bool(Ref<UserInput>, Ref<UserInput>)>& comesFirst);
+    void CleanNullTargets();
+    void InputRelease();
+
+    State GetState() const;
+    /// Where the finger that holds an object is.
+    Vec2 GetInputWorldPosition();
+    Vec2 GetInputWorldPosition2d() { return GetInputWorldPosition(); }
+    void SetTarget(Ref<UserInput> target) { _inputTarget = target; }
+    void SetTargetOffset(Vec2 offset) { _targetOffset = offset; }
+    Ref<Camera> MainCamera();
+
+    /// When set, drags stay inside this box instead of the screen.
+    Ref<BoxCollider> MovableBoundary;
+    bool Pause = false;
+    /// Each press: what it landed on, and where in the world.
+    Event<ETouchType, Vec2> OnTouchStartEvent;
+
+private:
+    static constexpr int NO_FINGER = -1;
+
+    void Awake() override;
+    void Update() override;
+
+    void HandleTouch(const Touch& touch);
+    void Press(int fingerId, Vec2 point);
+    void Drag(Vec2 point);
+
+    std::vector<Ref<UserInput>> _inputTargetList;
+    Ref<UserInput> _inputTarget;
+    int _targetFingerID = NO_FINGER;
+    Vec2 _prevInputPosition;
+    Vec2 _targetOffset;
+    Ref<Camera> _mainCamera;
+};
+
+namespace Util {
+bool IsMouseOverUI();
+bool IsTouchOverUI(int touchIndex = 0);
+}  // namespace Util
+
+}  // namespace Zelva
