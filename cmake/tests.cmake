@@ -4,6 +4,7 @@ include(GoogleTest)
 find_sources(test_sources tests)
 add_program(velvetpaw-tests tests/main.cpp ${test_sources} LAYERS drive bake USES bake_dependencies test_dependencies)
 target_include_directories(velvetpaw-tests PRIVATE tests)
+add_dependencies(velvetpaw-tests velvetpaw velvetpaw-drive)  # some tests start them
 gtest_discover_tests(velvetpaw-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 find_sources(bench_sources tools/bench)

@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

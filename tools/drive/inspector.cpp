@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton_player.h"
 #include "engine/text/lettering.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -33,7 +34,10 @@ Vec2 Project(Ref<Camera> camera, Vec2 world) {
 
 Vec2 WorldCentreOf(const SceneObject& object) {
     if (const auto rectangle = object.GetComponent<RectTransform>()) return rectangle->WorldRect().Center();
-    return object.Position();
+    const auto colliders = object.GetComponents<Collider>();
+    if (colliders.empty()) return object.Position();
+    const auto enabled = std::ranges::find_if(colliders, [](Ref<Collider> collider) { return collider->IsEnabled(); });
+    return (enabled != colliders.end() ? *enabled : colliders.front())->Bounds().Center();
 }
 
 std::optional<std::string> PictureOf(const SceneObject& object) {
@@ -72,7 +76,9 @@ Vec2 ScreenPointOf(const SceneObject& object) {
     return Project(CameraOf(object), centre);
 }
 
-bool IsUi(const SceneObject& object) { return bool(object.GetComponent<RectTransform>()); }
+bool IsUi(const SceneObject& object) {
+    return object.GetComponent<RectTransform>() && !object.GetComponent<Collider>();
+}
 
 bool IsShown(const SceneObject& object) {
     if (!object.IsActiveInHierarchy() || object.WorldMatrix().Determinant() == 0) return false;
@@ -104,6 +110,10 @@ Sighting Inspect(SceneObject& object) {
     for (const auto& component : object.ComponentList()) {
         const Component& instance = *component;
         sighting.components.push_back(ClassName(typeid(instance)));
+    }
+    if (const auto skeleton = object.GetComponent<SkeletonPlayer>(); skeleton && skeleton->Data()) {
+        sighting.skin = skeleton->SkinName();
+        sighting.animation = skeleton->AnimationName();
     }
     return sighting;
 }

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/prefs/pref_store.h"
+#include "host/command_line.h"
+#include "support/child_process.h"
+
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+namespace {
+
+std::string Program(const char* name) { return engine::ExecutableFolder() / name; }
+
+TEST(LaunchTest, WhatStopsTheGameIsSaidInOneSentence) {
+    const TemporaryFolder folder;
+    const engine::PrefStore otherCopy(folder / "busy");
+    std::ofstream(folder / "bad.json") << "{";
+    std::filesystem::create_directory(folder / "bin");
+    std::filesystem::copy(Program("velvetpaw"), folder / "bin");
+
+    const struct {
+        std::string says;
+        Words flags;
+        std::string variable = "LANG=C";
+        std::string program = Program("velvetpaw");
+    } cases[] = {
+        {"no display", {}},
+        {"no display", {}, "DISPLAY=:9876"},
+        {"OpenGL ES 3", {}, "SDL_VIDEODRIVER=dummy"},
+        {"assets are missing", {}, "LANG=C", folder / "bin/velvetpaw"},
+        {"--purr", {"--purr"}},
+        {"--size", {"--size", "1280"}},
+        {"pixels", {"--size", "0x720"}},
+        {"not valid JSON", {"--settings", folder / "bad.json"}},
+        {"cannot be read", {"--settings", folder / "none.json"}},
+        {"cannot be written", {"--data-dir", folder / "bad.json/data"}},
+        {"Another copy", {"--data-dir", folder / "busy"}},
+    };
+    for (const auto& [says, flags, variable, program] : cases) {
+        Words command = {"env", "-i", "HOME=" + folder.Path().string(), variable, program, "--scene", "EngineDemo"};
+        command.insert(command.end(), flags.begin(), flags.end());
+        ChildProcess game(command);
+        EXPECT_EQ(game.Wait(), 1) << says;
+        EXPECT_THAT(game.Errors(), HasSubstr(says));
+        EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / ".local/share/velvetpaw/prefs.db"));
+}
+
+TEST(LaunchTest, TheDriverProgramPlaysFromAFilledSaveAndCommitsAtTheEndOfItsInput) {
+    const TemporaryFolder folder;
+    const std::string key = "engine_demo_gifts_found";
+    engine::PrefStore(folder.Path()).Write({{key, 41}}, {key});
+
+    ChildProcess driver({Program("velvetpaw-drive"), "--data-dir", folder.Path(), "--scene", "EngineDemo"},
+                        R"({"do":"tap","name":"CallButton"}
+                           {"do":"wait","text":"found: 42"})");
+    EXPECT_EQ(driver.Wait(), 0) << driver.Errors();
+    EXPECT_THAT(driver.Output(), HasSubstr(R"("sounds":["contents_coins"])"));
+    EXPECT_EQ(engine::PrefStore(folder.Path()).Read(), (engine::PrefMap{{key, 42}}));
+}
+
+TEST(LaunchTest, ReadsLocalesAndTimes) {
+    const std::pair<const char*, const char*> languages[] = {
+        {"de_AT.UTF-8", "de"}, {"C.UTF-8", "en"}, {"zh-TW", "zh_TW"}, {"ca@valencia", "ca"}};
+    for (const auto& [locale, language] : languages) EXPECT_EQ(host::LanguageOfLocale(locale), language);
+
+    EXPECT_EQ(host::ParseUtcTime("1970-01-02T00:00:01Z").time_since_epoch(), std::chrono::seconds(86'401));
+    for (const char* bad : {"tomorrow", "2026-02-30T10:00:00Z", "2026-03-01T10:00:00Zoo", "9999-01-01T00:00:00Z"}) {
+        EXPECT_THROW(host::ParseUtcTime(bad), std::runtime_error) << bad;
+    }
+}
+
+}  // namespace

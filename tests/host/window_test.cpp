@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/render/texture.h"
+#include "support/child_process.h"
+
+using namespace engine;
+using Words = std::vector<std::string>;
+
+namespace {
+
+constexpr int DESKTOP_WIDTH = 1024;
+constexpr int DESKTOP_HEIGHT = 640;
+
+/// The real game in a real window, on an X server of its own.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        Eventually([&] { return _server.Output().ends_with('\n'); });
+        _display = fmt::format("DISPLAY=:{}", std::stoi(_server.Output()));
+        game.emplace(Words{"env", "-i", _display, "ALSOFT_DRIVERS=none", ExecutableFolder() / "velvetpaw", "--scene",
+                           "EngineDemo", "--size", "640x360", "--data-dir", folder / "data"});
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(Eventually([&] { return IsDrawnAt(512, 320); })) << game->Errors();
+    }
+
+    /// Sends a command to the game's window, which is "%1".
+    void Xdotool(const Words& words) {
+        Words command = {"env", _display, "xdotool", "search", "--name", "Velvetpaw"};
+        command.insert(command.end(), words.begin(), words.end());
+        ChildProcess xdotool(command);
+        ASSERT_EQ(xdotool.Wait(), 0) << xdotool.Errors();
+    }
+
+    /// The server keeps its screen in a file: a header, a colour table, and rows of blue, green, red and a spare byte.
+    TexturePtr Desktop() const {
+        const std::string file = ReadWholeFile(folder / "Xvfb_screen0");
+        const char* bytes = file.data() + file.size() - DESKTOP_WIDTH * DESKTOP_HEIGHT * 4;
+        const TexturePtr picture = Texture::Create(DESKTOP_WIDTH, DESKTOP_HEIGHT);
+        const std::span<Pixel> pixels = picture->EditPixels();
+        for (int y = DESKTOP_HEIGHT - 1; y >= 0; --y) {
+            for (int x = 0; x < DESKTOP_WIDTH; ++x, bytes += 4) {
+                pixels[y * DESKTOP_WIDTH + x] = {uint8_t(bytes[2]), uint8_t(bytes[1]), uint8_t(bytes[0]), 255};
+            }
+        }
+        return picture;
+    }
+
+    bool IsDrawnAt(int x, int y) const { return Desktop()->GetPixel(x, DESKTOP_HEIGHT - 1 - y) != Color::Black(); }
+
+    void Shot(const char* name) const {
+        if (!std::getenv("VELVETPAW_SHOTS")) return;
+        const auto shots = ExecutableFolder().parent_path() / "shots/WindowTest";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(Desktop()->WritePng(shots / name));
+    }
+
+    TemporaryFolder folder;
+
+private:
+    ChildProcess _server{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", folder.Path(), "-screen",
+                          "0", fmt::format("{}x{}x24", DESKTOP_WIDTH, DESKTOP_HEIGHT)}};
+    std::string _display;
+
+protected:
+    std::optional<ChildProcess> game;  // declared last: it must end before its server
+};
+
+TEST_F(WindowTest, AClickInTheResizedWindowPlaysTheGameAndSigtermKeepsTheResult) {
+    Xdotool({"windowmove", "%1", "0", "0", "windowsize", "%1", "1024", "576"});
+    ASSERT_TRUE(Eventually([&] { return IsDrawnAt(1020, 4) && IsDrawnAt(1020, 572); }));
+
+    Xdotool({"mousemove", "952", "504", "click", "1"});  // the button in the lower right corner
+    ASSERT_TRUE(Eventually([&] { return game->Errors().find("found a gift") != std::string::npos; })) << game->Errors();
+    Shot("found.png");
+
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), 0);
+    EXPECT_EQ(game->Errors().find("[error]"), std::string::npos) << game->Errors();
+    EXPECT_EQ(PrefStore(folder / "data").Read(), (PrefMap{{"engine_demo_gifts_found", 1}}));
+}
+
+TEST_F(WindowTest, EscapeIsTheBackKey) {
+    Xdotool({"windowfocus", "--sync", "%1"});
+    Xdotool({"key", "--window", "0", "Escape"});
+    EXPECT_EQ(game->Wait(), 0) << game->Errors();
+}
+
+TEST_F(WindowTest, SigintEndsTheGameInGoodOrder) {
+    game->Signal(SIGINT);
+    EXPECT_EQ(game->Wait(), 0) << game->Errors();
+}
+
+}  // namespace
