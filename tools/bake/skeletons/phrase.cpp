@@ -118,11 +118,14 @@ Phrase::Phrase(const Yaml& line, double seconds, const std::vector<std::string>&
             timing.repeats = Number(word.substr(1));
         } else if (word == "lag" && i + 1 < words.size()) {
             timing.lag = Number(words[++i]);
-        } else if (i == 0 && words.size() > 1 && EASE_SLOPES.contains(word) && !std::isalpha(words[1].front())) {
-            _ease = word;
         } else {
             _words.push_back(word);
         }
+    }
+    // Animations and pictures may be named like an ease, so it takes a list of numbers to make it one.
+    if (_words.size() > 2 && EASE_SLOPES.contains(_words[0]) && !std::isalpha(_words[1].front())) {
+        _ease = _words.front();
+        _words.erase(_words.begin());
     }
     if (_words.empty()) Fail("a value is missing");
     if (timing.to <= timing.from || timing.Repeats() <= 0) Fail("a window and a count must be longer than nothing");

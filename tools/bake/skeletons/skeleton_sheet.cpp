@@ -23,7 +23,7 @@ constexpr float SHEET_WIDTH = 1600;
 constexpr float LABEL_HEIGHT = 18;
 constexpr float MARGIN = 6;
 constexpr int FRAMES = 10;
-constexpr int MOST_ROWS = 90;
+constexpr size_t MOST_ROWS = 90;
 
 /// One pose on the sheet.
 struct Frame {
@@ -113,9 +113,11 @@ private:
         std::vector<Strip> strips;
         if (_request.only.empty() || IsAskedFor("skins")) strips.push_back(Fitted(SkinFrames()));
         for (const engine::Animation& animation : _data.animations) {
-            if (IsAskedFor(animation.name) && strips.size() < MOST_ROWS) strips.push_back(Fitted(Film(animation)));
+            if (IsAskedFor(animation.name)) strips.push_back(Fitted(Film(animation)));
         }
         if (strips.empty()) throw std::runtime_error(fmt::format("No animation begins with \"{}\".", _request.only));
+        if (strips.size() > MOST_ROWS)
+            throw std::runtime_error("Too many animations for one sheet: choose with --only.");
         return strips;
     }
 
