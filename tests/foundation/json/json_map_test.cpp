@@ -1,0 +1,51 @@
+#include "foundation/json/json_map.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/json/dictionary_json_utility.h"
+
+namespace Zelva {
+namespace {
+
+BOOST_DEFINE_ENUM_CLASS(Fur, plain, striped)
+
+struct Named {
+    std::string name = "unnamed";
+};
+BOOST_DESCRIBE_STRUCT(Named, (), (name))
+
+struct Pet : Named {
+    std::int64_t chip = 0;
+    int age = 1;
+    bool fed = false;
+    Fur fur{};
+    std::optional<float> weight;
+    OrderedMap<Fur, std::vector<int>> friends;
+};
+BOOST_DESCRIBE_STRUCT(Pet, (Named), (chip, age, fed, fur, weight, friends))
+
+TEST(JsonMap, ReadsLenientlyAndWritesOneForm) {
+    const auto pet = JsonMap::FromText<Pet>(R"({"NAME":true,"other":[],"chip":9007199254740993,"age":null,"fed":"True",
+        "fur":"striped","friends":{"1":["2",3.0],"plain":[]}})");
+    EXPECT_EQ(JsonMap::ToText(pet), R"({"chip":9007199254740993,"age":1,"fed":true,"fur":1,"weight":null,)"
+                                    R"("friends":{"striped":[2,3],"plain":[]},"name":"true"})");
+}
+
+TEST(JsonMap, RefusesWhatIsNotOfTheShape) {
+    const std::string deep = R"({"other":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string text : {"", "{", "null", "[]", R"({"age":1.5})", R"({"age":3000000000})", R"({"age":"1x"})",
+                                   R"({"fur":2})", R"({"name":{}})", R"({"friends":{"plain":[null]}})", deep.c_str()}) {
+        EXPECT_FALSE(JsonMap::TryFromText<Pet>(text)) << text.substr(0, 40);
+    }
+}
+
+TEST(JsonMap, ADictionaryTravelsAsAListOfPairs) {
+    using namespace DictionaryJsonUtility;
+    const auto read =
+        FromJson<std::string, int>(R"([{"Key":"b","Value":1},{"Key":"a","Value":2},{"Key":"b","Value":3}])");
+    EXPECT_EQ(ToJson(read), R"({"data":[{"Key":"b","Value":3},{"Key":"a","Value":2}]})");
+    EXPECT_EQ((FromJson<std::string, int>(ToJson(read, true))), read);
+}
+
+}  // namespace
+}  // namespace Zelva
