@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/world_link.h"
+#include "foundation/scenes/d_scene_base.h"
+
+namespace Tuvani::Velvetpaw {
+
+/// The root of a world, the house or the garden: brings it up step by step, and receives the child who comes back.
+class ContentSelect : public DSceneBase, public WorldLink {
+public:
+    void Init() override {}
+    void Release() override {}
+    Task Load() override;
+    Task UnLoad() override;
+
+    /// Leaves for the cat selection of a game, given as a `GAME_TYPE`.
+    void GameSelect(int index);
+
+    std::optional<LitterSpots> GetLitterSpots() override;
+    void RefreshToy(TOY_TYPE type) override;
+    void RefreshCombineToy() override;
+    void NewGameAlarm(Ref<CatData> cat) override;
+    void RunTestAction(TestAction action) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnBackClick() override {}
+    void ShowScene() override;
+
+    /// Runs the come-back that the hand-over record asks for, and then releases the record.
+    Task ICombackScene();
+    virtual Task ICombackContent();
+    virtual Task ICombackGame();
+    virtual Task ICombackBalloon();
+    virtual Task ICombackToy();
+    virtual Task ICombackGameReward();
+    virtual Task ICombackAlbum();
+    virtual Task ICombackCatSelect();
+
+    /// Opens this world as far as the saved state says.
+    static void ApplyStoredArea();
+    /// Puts the camera back where the hand-over record says it stood.
+    static void RestoreCamera();
+
+    std::vector<std::string> _bgmKeys;
+};
+
+}  // namespace Tuvani::Velvetpaw

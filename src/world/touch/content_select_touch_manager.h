@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/singleton/singleton.h"
+
+namespace engine {
+class BoxCollider;
+}
+
+namespace Tuvani::Velvetpaw {
+
+class CameraMovement;
+class ContentSelectNavMesh;
+class TouchObject;
+
+/// Follows the finger in a world: a press either picks up a grown cat or drags the camera. It also knows how far the
+/// camera and a carried cat may go at each level of the world.
+class ContentSelectTouchManager : public Singleton<ContentSelectTouchManager> {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init();
+    /// Switching it off drops what the finger holds, without a release.
+    void SetDrag(bool dragOn);
+    void SetCameraActive(bool active);
+    /// Only x moves, and no further than the boundary allows. With no duration the camera is there at once.
+    void SetCameraMove(Vec2 position, Action oncompleted, float duration);
+    Vec2 GetCatBoundaryPosition(Vec2 position) const;
+    Vec2 GetCameraPositionBoundary(Vec2 position) const;
+    /// Opens world `area` to level `index`, if that world is the one on screen.
+    void ExtentionWorld(int area, int index);
+    void NavMeshRebuild();
+    Vec2 GetNavRandomPosition(Vec2 orizin, float dist) const;
+    /// Lets carried cats reach the bottom of a screen that is taller than the design.
+    void BoundaryResolution();
+
+    Ref<BoxCollider> CameraBoundray;
+    Ref<BoxCollider> CatBoundray;
+    bool IgnoreUI = false;
+
+private:
+    void Update() override;
+    void OnPress(Vec2 point);
+    void OnDrag(Vec2 point);
+    void OnRelease(Vec2 point);
+    Ref<TouchObject> PickAt(Vec2 point) const;
+    void ScrollAtEdge();
+    void FitFirstRoomToView();
+
+    Ref<ContentSelectNavMesh> _navMesh;
+    Ref<CameraMovement> _cameraMovement;
+    std::vector<Ref<BoxCollider>> _camera_boundrays;
+    std::vector<Ref<BoxCollider>> _cat_boundrays;
+    Ref<SceneObject> _point;
+    Ref<TouchObject> _target;  // empty while the finger drags the camera
+    LayerMask _layerMask;
+    std::optional<int> _fingerID;
+    bool _dragOn = false;
+    bool _isDrag = false;
+};
+
+}  // namespace Tuvani::Velvetpaw

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/library.h"
+
+namespace engine {
+class BoxCollider;
+class Camera;
+}  // namespace engine
+
+namespace Tuvani::Velvetpaw {
+
+/// Scrolls a camera inside a boundary: it follows a drag, and glides on after it.
+class ScrollMovement : public Component {
+public:
+    static constexpr float DirectionForceReduceRate = 0.935f;  ///< a frame
+    static constexpr float DirectionForceMin = 0.001f;
+
+    void Describe(Fields& fields) override;
+
+    /// Switching it off also ends the drag and the glide.
+    void SetEnable(bool active);
+    void CameraPositionMoveStart(Vec2 position);
+    void CameraPositionMoveProgress(Vec2 position);
+    void CameraPositionMoveEnd();
+    void SetCameraMove(Vec2 position, Action oncompleted, float duration);
+    Vec2 GetCameraPositionInBoundary(Vec2 point) const { return Clamped(point, 0); }
+
+    void SetDirectionForce(Vec2 position) { _directionForce = position; }
+    void SetBoundary(Ref<BoxCollider> box) { _boundary = box; }
+    /// How much wider the boundary is while the finger is down.
+    void SetHorizontalOffset(float offset) { _horizontalOffset = offset; }
+
+protected:
+    bool _enable = false;
+
+private:
+    void Start() override;
+    void Update() override;
+    void FitColliderToView();
+    void ReduceForce();
+    void FollowForce();
+    Vec2 Clamped(Vec2 point, float offsetY) const;
+
+    Ref<Camera> _camera;
+    Ref<BoxCollider> _collider;  // as large as the view
+    Ref<BoxCollider> _boundary;
+    Vec2 _startPosition{0, 0};
+    Vec2 _directionForce{0, 0};
+    float _sensitivity = 0.5f;
+    float _horizontalOffset = 0;
+    float _offsetX = 0;
+    float _offsetY = 0;
+    bool _horizontal = true;
+    bool _vertical = false;
+    bool _userMoveInput = false;
+};
+
+/// A world's camera, as the finger sees it.
+class CameraMovement : public ScrollMovement {
+public:
+    void OnPress(Vec2 position);
+    void OnDrag(Vec2 position);
+    void OnRelease(Vec2 position);
+};
+
+}  // namespace Tuvani::Velvetpaw
