@@ -47,7 +47,7 @@ TEST_F(EngineDemoJourney, TheCatWalksRoundThePondToTheGift) {
 
     WaitUntil("the cat passes the pond", [&] { return Find("Cat").world.x > pond.x; });
     EXPECT_GT(std::abs(Find("Cat").world.y - pond.y), 0.7f);
-    EXPECT_EQ(Find("Cat").animation, "walk");
+    EXPECT_EQ(Find("Cat/Figure").animation, "walk");
     Shot("walking");
 
     WaitForSound("contents_coins");
@@ -56,7 +56,7 @@ TEST_F(EngineDemoJourney, TheCatWalksRoundThePondToTheGift) {
     Shot("burst");
     WaitUntilGone("Gift");
     WaitFor("Gift");
-    EXPECT_EQ(Find("Cat").animation, "idle");
+    EXPECT_EQ(Find("Cat/Figure").animation, "idle");
 
     Restart();
     WaitFor(Saying("Gifts found: 1"));
@@ -67,6 +67,15 @@ TEST_F(EngineDemoJourney, TheSameSeedAndInputGiveTheSameRun) {
     const Recording first = Record(7);
     EXPECT_TRUE(Record(7) == first);
     EXPECT_FALSE(Record(8) == first);
+}
+
+TEST_F(EngineDemoJourney, ACrowdIsDrawnInTenCallsOrFewer) {
+    Launch("CrowdDemo");
+    WaitSeconds(1);
+    ASSERT_EQ(Count(With("SkeletonAnimation")), 20);
+    ASSERT_EQ(Count(With("Sprite")), 200);
+    EXPECT_LE(Graphics::CountDrawCalls(), 10);
+    Shot("crowd");
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ namespace engine {
 namespace {
 
 constexpr std::size_t STENCIL_BITS = 8;
+/// Without a graphics card every page of a batch is read for every pixel, which only small shapes can afford.
+constexpr float LARGE_SHARE_OF_VIEW = 0.04f;
+
+float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
 
 bool IsSame(const Material* a, const Material* b) { return a == b || (a && b && *a == *b); }
 
@@ -22,9 +26,15 @@ void Batcher::Add(const Shape& shape) {
     if (IsDrawingMask()) _masks.back().drawn = bounds.Union(_masks.back().drawn.value_or(bounds));
 
     Batch& batch = _pass.batches[PlaceInBatch(shape, bounds)];
-    batch.shrunk = batch.shrunk || IsShrunk(shape);
+    auto page = std::ranges::find(batch.pages, shape.texture, &Batch::Page::texture);
+    if (page == batch.pages.end()) page = batch.pages.insert(page, {shape.texture});
+    page->shrunk = page->shrunk || IsShrunk(shape);
+
     const auto first = static_cast<std::uint32_t>(_pass.vertices.size());
-    _pass.vertices.insert(_pass.vertices.end(), shape.vertices.begin(), shape.vertices.end());
+    for (Vertex vertex : shape.vertices) {
+        vertex.page = static_cast<std::uint8_t>(page - batch.pages.begin());
+        _pass.vertices.push_back(vertex);
+    }
     for (const std::uint16_t index : shape.indices) batch.indices.push_back(first + index);
 }
 
@@ -42,14 +52,21 @@ std::size_t Batcher::PlaceInBatch(const Shape& shape, const Rect& bounds) {
     }
 
     const Material* material = shape.material && shape.material->GetShader() ? shape.material : nullptr;
+    const bool large = AreaOf(bounds) > LARGE_SHARE_OF_VIEW * AreaOf(_pass.view);
+    const auto takesPage = [&](const Batch& batch) {
+        const bool hasPage = std::ranges::count(batch.pages, shape.texture, &Batch::Page::texture) > 0;
+        if (large || batch.large || shape.solid || material) return hasPage && batch.pages.size() == 1;
+        return hasPage || batch.pages.size() < Batch::MOST_PAGES;
+    };
     const auto fits = [&](const Batch& batch) {
-        return batch.texture == shape.texture && batch.solid == shape.solid && batch.stencil == _stencil &&
+        return takesPage(batch) && batch.solid == shape.solid && batch.stencil == _stencil &&
                batch.clip == shape.clip && IsSame(batch.material, material);
     };
     while (index < _pass.batches.size() && !fits(_pass.batches[index])) ++index;
     if (index == _pass.batches.size()) {
-        _pass.batches.push_back({shape.texture, material, shape.clip, _stencil, shape.solid});
+        _pass.batches.push_back({{}, material, shape.clip, _stencil, shape.solid});
     }
+    _pass.batches[index].large |= large;
 
     for (int row = low.y; row <= high.y; ++row) std::fill_n(&_topBatch[row][low.x], high.x - low.x + 1, index);
     return index;

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Gathers the shapes of one pass into few draw calls. A shape joins an earlier batch of its kind whenever nothing
-/// drawn since lies under it, so pictures from different pages cost extra calls only where they really overlap.
+/// drawn since lies under it. Small, plain shapes share a batch even when they come from different pages.
 class Batcher {
 public:
     struct Shape {

@@ -16,6 +16,7 @@ struct Vertex {
     Vec2 position;
     Vec2 uv;
     Pixel color;
+    std::uint8_t page = 0;  // which of its batch's pages it shows
 };
 
 /// One bit of the stencil buffer stands for each nested mask.
@@ -30,12 +31,19 @@ struct StencilState {
 
 /// The triangles of one draw call.
 struct Batch {
-    TexturePtr texture;
+    struct Page {
+        TexturePtr texture;
+        bool shrunk = false;  // some of it is drawn at less than half its size, so it needs mipmaps
+    };
+    /// More would save few calls, and each one slows down drawing without a graphics card.
+    static constexpr std::size_t MOST_PAGES = 4;
+
+    std::vector<Page> pages;  // only one with a material
     const Material* material = nullptr;
     Rect clip;  // world
     StencilState stencil;
-    bool solid = false;   // nothing shows through, so it needs no blending
-    bool shrunk = false;  // some of it is drawn at less than half its size, so it needs mipmaps
+    bool solid = false;  // nothing shows through, so it needs no blending
+    bool large = false;  // it holds a large shape, and so keeps to one page
     std::vector<std::uint32_t> indices;
 };
 

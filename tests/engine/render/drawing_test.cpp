@@ -56,12 +56,15 @@ children:
 }
 
 TEST_F(DrawingTest, PagesShareCallsWithoutChangingWhatIsInFront) {
-    const std::array pages{Texture::Create(20, 20, RED), Texture::Create(20, 20, GREEN)};
-    for (int i = 0; i < 8; ++i) Show(pages[i % 2])->Object()->SetPosition({i * 0.5f - 1.75f, 0});
+    std::vector<TexturePtr> pages;
+    for (int i = 0; i < 8; ++i) {
+        pages.push_back(Texture::Create(20, 20, i % 2 == 0 ? RED : GREEN));
+        Show(pages.back())->Object()->SetPosition({i * 0.5f - 1.75f, 0});
+    }
     EXPECT_EQ(Graphics::CaptureFrame().drawCalls, 2);
 
-    Show(pages[0])->Object()->SetPosition({-1.25f, 0});
-    ExpectPixels({{{-1.25f, 0}, RED}, {{-0.25f, 0}, GREEN}});
+    Show(pages[0])->Object()->SetPosition({0.75f, 0});
+    ExpectPixels({{{0.75f, 0}, RED}, {{-0.75f, 0}, RED}, {{-0.25f, 0}, GREEN}, {{1.75f, 0}, GREEN}});
 }
 
 TEST_F(DrawingTest, ALargePictureKeepsItsHolesAndShowsAppliedChanges) {

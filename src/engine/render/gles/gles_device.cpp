@@ -77,7 +77,7 @@ void SetStencil(const StencilState& stencil) {
 class GlesDevice : public RenderDevice {
 public:
     GlesDevice() {
-        _programs[{nullptr, false}] = std::make_unique<GlesProgram>(nullptr, false);
+        _programs[{nullptr, false, 1}] = std::make_unique<GlesProgram>(nullptr, false, 1);
         glGenVertexArrays(1, &_vertexArray);
         glBindVertexArray(_vertexArray);
         glGenBuffers(_buffers.size(), _buffers.data());
@@ -90,6 +90,7 @@ public:
         attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
         attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
         attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        attribute(3, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, page));
         glDisable(GL_DITHER);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -154,7 +155,8 @@ private:
     }
 
     void Prepare(const RenderPass& pass, const Batch& batch) {
-        _textures.Bind(batch.texture, 0, batch.shrunk);
+        int nextUnit = 0;
+        for (const Batch::Page& page : batch.pages) _textures.Bind(page.texture, nextUnit++, page.shrunk);
         ProgramFor(batch).Use(pass, batch,
                               [this](const TexturePtr& texture, int unit) { _textures.Bind(texture, unit, false); });
         SetBox(glScissor, MapRect(batch.clip, pass.view, pass.viewport));
@@ -166,13 +168,14 @@ private:
     const GlesProgram& ProgramFor(const Batch& batch) {
         const Shader* shader = batch.material ? batch.material->GetShader() : nullptr;
         const bool forMasks = batch.stencil.writeBits != 0;
-        std::unique_ptr<GlesProgram>& program = _programs[{shader, forMasks}];
+        const int pages = static_cast<int>(batch.pages.size());
+        std::unique_ptr<GlesProgram>& program = _programs[{shader, forMasks, pages}];
         if (program) return *program;
         try {
-            program = std::make_unique<GlesProgram>(shader, forMasks);
+            program = std::make_unique<GlesProgram>(shader, forMasks, pages);
         } catch (const std::runtime_error& error) {
             Log::Error("{}", error.what());
-            program = std::make_unique<GlesProgram>(nullptr, forMasks);
+            program = std::make_unique<GlesProgram>(nullptr, forMasks, pages);
         }
         return *program;
     }
@@ -181,7 +184,7 @@ private:
     std::array<GLuint, 2> _buffers{};
     std::vector<std::uint32_t> _indices;
     GlesTextures _textures;
-    std::map<std::pair<const Shader*, bool>, std::unique_ptr<GlesProgram>> _programs;
+    std::map<std::tuple<const Shader*, bool, int>, std::unique_ptr<GlesProgram>> _programs;
 };
 
 }  // namespace

@@ -14,14 +14,17 @@ constexpr std::string_view VERTEX_SOURCE = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aPage;
 uniform vec4 uView;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vWorld;
 out vec2 vScreen;
+flat out int vPage;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vPage = int(aPage * 255.0 + 0.5);
     vWorld = aPosition;
     vScreen = (aPosition - uView.xy) / uView.zw;
     gl_Position = vec4(vScreen * 2.0 - 1.0, 0.0, 1.0);
@@ -36,16 +39,31 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vWorld;
 in vec2 vScreen;
+flat in int vPage;
 out vec4 oColor;
 )";
 
 constexpr std::string_view PLAIN_SHADE = "vec4 Shade(vec4 color) { return color; }";
 
-// One mipmap is half the work of two blended. The bias picks the larger, so that nothing is ever blown up.
-constexpr std::string_view FRAGMENT_MAIN = "\nvoid main() { oColor = Shade(texture(uTexture, vUv, -0.5) * vColor);";
+constexpr std::string_view FRAGMENT_MAIN = "\nvoid main() { oColor = Shade(ReadPage() * vColor);";
 constexpr std::string_view DROP_FAINT = "if (oColor.a <= uCutoff) discard;";
 
 constexpr std::array<std::string_view, 4> OWN_UNIFORMS{"uView", "uViewSize", "uCutoff", "uTexture"};
+
+std::string SamplerName(int page) { return page == 0 ? "uTexture" : fmt::format("uPage{}", page); }
+
+/// The source of ReadPage(). Samplers cannot be indexed by a variable, so it asks for each page in turn.
+std::string PageReader(int pages) {
+    // One mipmap is half the work of two blended. The bias picks the larger, so that nothing is ever blown up.
+    const auto read = [](int page) { return fmt::format("return texture({}, vUv, -0.5);", SamplerName(page)); };
+    std::string samplers;
+    std::string choices;
+    for (int page = 1; page < pages; ++page) {
+        samplers += fmt::format("uniform sampler2D {};\n", SamplerName(page));
+        choices += fmt::format("if (vPage == {}) {}\n", page, read(page));
+    }
+    return fmt::format("{}vec4 ReadPage() {{\n{}{}\n}}\n", samplers, choices, read(0));
+}
 
 /// Gives the compiler's messages.
 std::string Attach(GLuint program, GLenum stage, std::string_view source) {
@@ -69,9 +87,10 @@ glm::mat3 MatrixOf(const Material& material, const std::string& name) {
 
 }  // namespace
 
-GlesProgram::GlesProgram(const Shader* shader, bool forMasks) : _program(glCreateProgram()) {
-    const std::string fragment = fmt::format("{}{}{}{}}}", FRAGMENT_HEAD, shader ? shader->source : PLAIN_SHADE,
-                                             FRAGMENT_MAIN, forMasks ? DROP_FAINT : "");
+GlesProgram::GlesProgram(const Shader* shader, bool forMasks, int pages) : _program(glCreateProgram()) {
+    const std::string fragment =
+        fmt::format("{}{}{}{}{}}}", FRAGMENT_HEAD, PageReader(pages), shader ? shader->source : PLAIN_SHADE,
+                    FRAGMENT_MAIN, forMasks ? DROP_FAINT : "");
     const std::string messages =
         Attach(_program, GL_VERTEX_SHADER, VERTEX_SOURCE) + Attach(_program, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(_program);
@@ -85,7 +104,11 @@ GlesProgram::GlesProgram(const Shader* shader, bool forMasks) : _program(glCreat
     _view = glGetUniformLocation(_program, "uView");
     _viewSize = glGetUniformLocation(_program, "uViewSize");
     _cutoff = glGetUniformLocation(_program, "uCutoff");
-    FindProperties();
+    if (shader) FindProperties();
+
+    glUseProgram(_program);
+    for (int page = 1; page < pages; ++page)
+        glUniform1i(glGetUniformLocation(_program, SamplerName(page).c_str()), page);
 }
 
 GlesProgram::~GlesProgram() { glDeleteProgram(_program); }

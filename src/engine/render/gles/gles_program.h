@@ -18,7 +18,7 @@ public:
     using BindTexture = std::function<void(const TexturePtr&, int unit)>;
 
     /// A program for masks drops the pixels below the cutoff. Throws the compiler's message when it cannot be built.
-    GlesProgram(const Shader* shader, bool forMasks);
+    GlesProgram(const Shader* shader, bool forMasks, int pages);
     ~GlesProgram();
     GlesProgram(const GlesProgram&) = delete;
     GlesProgram& operator=(const GlesProgram&) = delete;
