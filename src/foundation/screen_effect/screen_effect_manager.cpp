@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "foundation/screen_effect/fade.h"
 #include "foundation/screen_effect/focus.h"
+#include "foundation/screen_effect/loading_screens.h"
 
 namespace Zelva {
 
@@ -32,6 +33,23 @@ Ref<T> ScreenEffectManager::Effect(Ref<T>& instance, std::string_view path) {
 Ref<Fade> ScreenEffectManager::GetFade() { return Effect(_fadeInstance, FADE_PREFAB_PATH); }
 
 Ref<Focus> ScreenEffectManager::GetFocus() { return Effect(_focusInstance, FOCUS_PREFAB_PATH); }
+
+Ref<LoadingProgress> ScreenEffectManager::GetLoadingProgress() {
+    return Effect(_loadingProgressInstance, LOADINGPROGRESS_PREFAB_PATH);
+}
+
+Ref<LoadingSprite> ScreenEffectManager::GetLoadingSprite() {
+    return Effect(_loadingSpriteInstance, LOADINGSPRITE_PREFAB_PATH);
+}
+
+Ref<LoadingSpriteNoBG> ScreenEffectManager::GetLoadingSpriteNoBG() {
+    return Effect(_loadingSpriteNoBGInstance, LOADINGSPRITE_NO_BG_PREFAB_PATH);
+}
+
+Ref<LoadingSpine> ScreenEffectManager::GetLoadingSpine() {
+    Effect(_loadingSpineInstance, LOADINGSPINE_PREFAB_PATH)->Object()->SetLocalScale(0.1f);
+    return _loadingSpineInstance;
+}
 
 void ScreenEffectManager::SetCanvasCamera() {
     if (_canvasInstance) _canvasInstance->SetWorldCamera(Camera::Main());

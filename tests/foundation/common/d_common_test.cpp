@@ -1,0 +1,57 @@
+#include "foundation/common/d_common.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/collider.h"
+#include "foundation/effects/d_effect_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace Zelva;
+using namespace std::chrono_literals;
+
+using DCommonTest = EngineTest;
+
+TEST_F(DCommonTest, TheEggTimersTextDropsHoursAndFractionsAndNeverGoesBelowZero) {
+    EXPECT_EQ(DCommon::ToStringShotTime(1h + 2min + 3s), "02:03");
+    EXPECT_EQ(DCommon::ToStringShotTime(59.9s), "00:59");
+    EXPECT_EQ(DCommon::ToStringShotTime(-1s), "00:00");
+}
+
+TEST_F(DCommonTest, DrawnIndexesDifferAndAShuffleMovesEveryItem) {
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_THAT(DCommon::GetRandomIndexList(4, 4), testing::UnorderedElementsAre(0, 1, 2, 3));
+        auto list = DCommon::GetIndexList(4);
+        DCommon::ShuffleList(list);
+        for (int place = 0; place < 4; ++place) EXPECT_NE(list[place], place);
+    }
+}
+
+TEST_F(DCommonTest, BoundariesClampPointsAndBoxes) {
+    const auto boundary =
+        Build("{components: {BoxCollider: {size: [10, 6], offset: [0, 1]}}}")->GetComponent<BoxCollider>();
+    const auto box = Build("{components: {BoxCollider: {size: 2, offset: [0, 0.5]}}}")->GetComponent<BoxCollider>();
+    EXPECT_EQ(DCommon::GetPositionInBoundary(boundary, {7, -4}, -2, 0), Vec2(4, -2));
+    EXPECT_EQ(DCommon::GetBoxBoundaryMovePosition(box, boundary, {-7, 9}), Vec2(-4, 2.5f));
+}
+
+TEST_F(DCommonTest, AnEffectLivesAsLongAsItsParticlesAndAnUnknownOneIsReported) {
+    Build(R"(
+        components: {DEffectManager: {Particles: toy}}
+        children:
+          - name: toy
+            children: [{name: puff, active: false, components: {DDestroyer: , ParticleSystem: {duration: 1, lifetime: 0.5, startDelay: 0.2}}}])");
+    RunFrames();
+    const auto puff = PlayEffect("toy/puff", {1, 2});
+    EXPECT_EQ(puff->Position(), Vec2(1, 2));
+    RunSeconds(1.6f);
+    EXPECT_TRUE(puff);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(puff);
+
+    EXPECT_FALSE(PlayEffect("toy/nothing", {}));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace
