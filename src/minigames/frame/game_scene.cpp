@@ -1,0 +1,76 @@
+#include "minigames/frame/game_scene.h"
+
+#include "engine/tween/tween.h"
+#include "foundation/buttons/custom_ui_button.h"
+#include "foundation/scenes/audio_configuration_handler.h"
+#include "minigames/frame/game_cut_scene.h"
+#include "minigames/frame/game_manager.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/sound/sound_manager.h"
+
+namespace Tuvani::Velvetpaw {
+namespace {
+
+constexpr float FADE_SECONDS = 1;
+
+void StopTweensAndSounds() {
+    Tween::KillAll();
+    SoundManager::Instance()->StopAll();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(GameScene);
+
+void ReportGameEvent(std::string_view suffix) {
+    FirebaseManager::Instance()->SessionStart(fmt::format("minigame_{}{}", GameScene::GameInfoData().GameType, suffix));
+}
+
+void GameScene::ReturnToWorld(bool showAds) {
+    StopTweensAndSounds();
+    DSceneLoadManager::Instance()->SceneLoad(GameInfoData().EnterContentSceneName, showAds, ScreenEffectType::Heart);
+}
+
+void GameScene::Describe(Fields& fields) {
+    DContentBase::Describe(fields);
+    fields("gameCutScene", _gameCutScene)("gameManager", _gameManager);
+}
+
+void GameScene::Init() {
+    ReportGameEvent("");
+    FirebaseManager::Instance()->ContentsPlaytimeStart(std::string(ToString(GameInfoData().GameType)));
+    _gameManager->SetThema();
+    Run(IEPlay());
+}
+
+Task GameScene::IEPlay() {
+    // The rhythm game sees to a change of the audio device itself.
+    if (GameInfoData().GameType == GAME_TYPE::rhythm) GetComponent<AudioConfigurationHandler>()->SetEnabled(false);
+    co_await EndOfFrame();
+    co_await _gameCutScene->ICutScene();
+    co_await DSceneLoadManager::Instance()->CFadeIn({}, FADE_SECONDS);
+    co_await _gameCutScene->IUnLoad();
+    _gameManager->Open();
+    co_await DSceneLoadManager::Instance()->CFadeOut({}, FADE_SECONDS);
+}
+
+void GameScene::Release() {
+    StopTweensAndSounds();
+    _gameManager->Close();
+}
+
+void GameScene::OnBackClick() {
+    if (DSceneLoadManager::Instance()->IsSceneLoading()) return;
+    StopAllSteps();
+    if (_gameCutScene->Object()->IsActive()) _gameCutScene->Dispose();
+    if (_backBtn) _backBtn->onComplete.RemoveAll();
+    _gameManager->Quit();
+    _gameManager->StopAllSteps();  // or a step would talk, fade or open a popup under the loading screen
+    ReturnToWorld(_showAds);
+}
+
+void GameScene::OnDestroy() {
+    if (FirebaseManager::Exist()) FirebaseManager::Instance()->ContentsPlaytimeEnd();
+}
+
+}  // namespace Tuvani::Velvetpaw
