@@ -25,6 +25,7 @@ private:
     bool IsFirstCat() const;
     bool IsDoorCat() const;
     void AskForBottle();
+    Task ExplainGrowing();
     void Ask(const std::string& picture, Action onTapped);
     void CloseBalloon();
     void StartGrowing();

@@ -32,8 +32,8 @@ private:
     void Hatch();
 
     Ref<Velvetpaw::CatModel> _catModel;
-    Ref<UIInputCatEggSlider> _slider;
-    bool _isOpen = false;  // its time has come
+    Ref<UIInputCatEggSlider> _slider;  // it removes itself when its time is up
+    bool _isOpen = false;              // its time has come
 };
 
 }  // namespace Tuvani::Velvetpaw

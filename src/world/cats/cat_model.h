@@ -26,6 +26,10 @@ class CatModel : public Component {
 public:
     static constexpr float DEFAULT_CAT_SCALE = 0.45f;
     static constexpr float DEFAULT_POMPITTO_SCALE = 0.53f;
+    /// The skeleton's local y when a grown cat's feet are on the floor.
+    static constexpr float STANDING_HEIGHT = 0.5f;
+    /// Seconds in which one of its animations fades into the next.
+    static constexpr float DEFAULT_MIX = 0.1f;
 
     void Describe(Fields& fields) override;
 

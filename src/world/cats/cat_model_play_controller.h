@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/define.h"
+#include "engine/tween/tween.h"
 #include "world/cats/cat_spine_controller.h"
 #include "world/touch/touch_object.h"
 
@@ -49,8 +50,8 @@ public:
     bool IsEmptyBalloon() const { return !_balloon && BalloonTime <= 0; }
     bool ConfirmCanShowBalloon() const;
     void EatJelly();
-    /// Sends the coin for a granted wish to the wallet.
-    void PayWish();
+    /// Sends the coin for a granted wish to the wallet, and reports it under that name.
+    void PayWish(const std::string& name);
     static bool ConfirmInsideDoorCheck();
 
     // Friends.
@@ -68,7 +69,7 @@ public:
     void WantToyReset();
 
     /// Moves the skeleton to that local height.
-    void SkeletonPosition(float value);
+    Tween SkeletonPosition(float value, float seconds = 0.2f);
     void SetSkeletonTweenScale(float scale);
     void SetDefaultScale();
     void SetPompittoTailActive(bool active);
@@ -96,10 +97,12 @@ private:
 
     void LeaveSeat();
     void ReleaseHighlight();
-    void ListenToBalloon(TOY_TYPE toyType);
+    void StandUpright();
+    Task ResumeSoon();
     void AcceptWish(TOY_TYPE toyType);
+    void GrantWish();
     void AcceptGameWish();
-    void LeaveForGame(const std::string& sceneName);
+    void LeaveForGame();
 
     Ref<Velvetpaw::CatSpineController> _catSpineController;
     Ref<SkeletonAnimation> _skeletonAnimation;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
 #include <string>
 
+#include "engine/skeleton/track_entry.h"
 #include "world/cats/cat_status.h"
 
 namespace engine {
@@ -68,7 +68,7 @@ private:
     void Arrive();
     void ArriveAtToy();
 
-    void PlayOnce(Action onEnd);
+    TrackEntry PlayOnce(const std::string& animation, Action onEnd);
     void PlayHunt();
     void PlayMeal();
     void EndMeal();
