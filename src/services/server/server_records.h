@@ -15,6 +15,7 @@ struct ResponseBase {
     bool Succeeded() const { return success == "true"; }
 
     std::string success;
+    bool isDeviceCopy = false;  // not on the wire: the request failed, and this is what was stored last
 };
 BOOST_DESCRIBE_STRUCT(ResponseBase, (), (success))
 
@@ -164,7 +165,6 @@ BOOST_DESCRIBE_STRUCT(MoreAppData, (), (time, last_key, apps, use_banner, banner
 
 struct MoreAppResponse : ResponseBase {
     std::optional<MoreAppData> data;
-    bool isDeviceCopy = false;  // not on the wire: the request failed, and this is whichever page was stored last
 };
 BOOST_DESCRIBE_STRUCT(MoreAppResponse, (ResponseBase), (data))
 
