@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/tween_handle.h"
 #include "hud/base/ui_item.h"
 
 namespace engine {
@@ -79,6 +78,8 @@ private:
 
     /// All but the coin counter and the back button.
     Objects PlayButtons() const;
+    void RevealEarnedButtons();
+    void PutBack(Ref<SceneObject> button);
     void OnClickCat();
     void OnClickGame();
     void OnClickAlbum();

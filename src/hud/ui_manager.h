@@ -20,6 +20,7 @@ class AbsoluteUI;
 class CatBalloonUI;
 class CatEggModel;
 class CatListPopupUI;
+class CoinBoxUI;
 class CombineUI;
 class UIInputCatEggSlider;
 struct DBCatData;
@@ -68,6 +69,8 @@ public:
     void RemoveItem(Ref<UIInputItem> inputItem);
     void World_VisibleItemClose();
 
+    /// Where flying coins go: the HUD's counter or, in a scene without the HUD, the one on show. May be empty.
+    Ref<CoinBoxUI> CoinCounter() const;
     /// A fan of coins flies to the counter, from the middle of the screen if x and y are 0. Credit the wallet first.
     void ShowCoinSpray(float scale, float x = 0, float y = 0);
     /// One coin hops out of a point in the world and flies to the counter. Credit it in `onEnd`.
@@ -89,7 +92,9 @@ public:
     Ref<Velvetpaw::AbsoluteUI> AbsoluteUI;
 
 private:
-    void Start() override;
+    /// From the pool, at the canvas's origin and at scale 1.
+    static Ref<SceneObject> SpawnOn(Ref<Canvas> canvas, const std::string& path);
+    void FlyToCounter(Ref<SceneObject> coin, Action onEnd);
 
     Ref<Canvas> _uiCanvas;
     Ref<Canvas> _worldCanvas;

@@ -40,7 +40,7 @@ public:
     Ref<engine::RectTransform> RectTransform;
 
 private:
-    void OnDisable() override;
+    void OnEnable() override;
 
     void OnClickCoin(Ref<UIUserInput> userInput);
     Task Count();
