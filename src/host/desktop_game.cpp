@@ -73,6 +73,8 @@ void DesktopGame::Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const auto feed = event.button.state == SDL_PRESSED ? InputFeed::FingerDown : InputFeed::FingerUp;
                 feed(_window->ToScreen(event.button.x, event.button.y));
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                (event.button.state == SDL_PRESSED ? InputFeed::KeyDown : InputFeed::KeyUp)(Key::RightMouseButton);
             }
             break;
         case SDL_MOUSEMOTION: InputFeed::FingerMove(_window->ToScreen(event.motion.x, event.motion.y)); break;

@@ -17,9 +17,11 @@ constexpr double LONGEST_WAIT = 1e7;  // seconds or frames; more would overflow 
 constexpr double LONGEST_JUMP = 3e9;  // seconds, about a century
 
 const std::map<std::string, Key> KEYS = {
-    {"escape", Key::Escape}, {"left", Key::Left},           {"right", Key::Right},
-    {"up", Key::Up},         {"down", Key::Down},           {"space", Key::Space},
-    {"enter", Key::Enter},   {"backspace", Key::Backspace}, {"delete", Key::Delete},
+    {"escape", Key::Escape}, {"left", Key::Left},
+    {"right", Key::Right},   {"up", Key::Up},
+    {"down", Key::Down},     {"space", Key::Space},
+    {"enter", Key::Enter},   {"backspace", Key::Backspace},
+    {"delete", Key::Delete}, {"rightmouse", Key::RightMouseButton},
 };
 
 template <class T>

@@ -20,7 +20,7 @@ struct Touch {
 };
 
 /// Escape is the back key.
-enum class Key { Escape, Left, Right, Up, Down, Space, Enter, Backspace, Delete, Count };
+enum class Key { Escape, Left, Right, Up, Down, Space, Enter, Backspace, Delete, RightMouseButton, Count };
 
 /// What the player does in this frame. There is one finger, and the mouse is that finger. A touch begins in one frame,
 /// ends in a later one (where it is still listed), and is followed by a frame without touches.
