@@ -121,6 +121,7 @@ private:
     struct Seat {
         Ref<CatModel> cat;  // from the moment it sets off
         Tween way;
+        Ref<SceneObject> sleepEffect;
     };
 
     bool FacesRight(Ref<CatModel> cat) const;
@@ -128,7 +129,6 @@ private:
     void SplashDrink(Ref<CatModel> cat);
 
     std::vector<Seat> _seats;
-    Ref<SceneObject> _sleepEffect;
 };
 
 }  // namespace Tuvani::Velvetpaw

@@ -45,7 +45,7 @@ public:
     /// The first seat group with a free seat, if any.
     Ref<ToyInteraction> GetInteractionEmpty() const;
     /// -1 for a group of another toy.
-    int GetInteractionIndex(Ref<ToyInteraction> interaction) const;
+    int GetInteractionIndex(const ToyInteraction* interaction) const;
     bool IsFullAll() const;
     bool IsEmptyAll() const;
     bool IsEmptyAny() const;

@@ -23,7 +23,6 @@ class CombineUI : public Component, public IVisibleItem {
 public:
     void Describe(Fields& fields) override;
 
-    /// It stays at scale 0 until it is shown.
     void Init(const Velvetpaw::DBCatData& recipe);
     void Show(const std::string& soundkey = {}, Action onCompleted = {}) override;
     void Hide(const std::string& soundkey = {}, Action onCompleted = {}) override;
@@ -37,8 +36,6 @@ public:
     /// Whether it takes taps. Showing it switches them on, and hiding it off.
     void SetButtonEnabled(bool enabled);
 
-    void DBCatDataReset() { DBCatData = nullptr; }
-
     /// The row of the cat that it shows how to make; null once it closes.
     const Velvetpaw::DBCatData* DBCatData = nullptr;
 
@@ -47,6 +44,7 @@ private:
 
     void OnClick();
     void OnCatGrown();
+    void DBCatDataReset() { DBCatData = nullptr; }
     void ShowPictures();
     void DongDong();
     void HideTail();
@@ -59,6 +57,7 @@ private:
     Ref<BezierCurve> _bezierCurve;
     Vec2 _initPosition{0, 0};
     std::array<CAT_TYPE, 2> combineTypeList{};
+    CAT_TYPE _resultType{};
     Subscriptions _listeners;
     Subscription _pending;  // a delayed Show or DongDong
 };

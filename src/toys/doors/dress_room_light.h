@@ -36,7 +36,6 @@ private:
     std::vector<Ref<SceneObject>> _pivots;
     Ref<CatModel> _cat;
     std::vector<Ref<CatModel>> _cats;
-    bool _cheered = false;
 };
 
 }  // namespace Tuvani::Velvetpaw
