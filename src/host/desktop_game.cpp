@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "host/frame_pacer.h"
+#include "services/platform/device.h"
 
 namespace host {
 namespace {
@@ -41,6 +42,9 @@ DesktopGame::DesktopGame(const DesktopOptions& options) : _run(options.run) {
     if (!options.mute) Audio::InstallDevice(OpenSystemAudioDevice);
     // Made now rather than in the first frame, so that a context that cannot build the shaders stops the launch.
     auto device = std::make_shared<std::unique_ptr<RenderDevice>>(MakeGlesDevice());
+    Zelva::Device::InstallBrowser([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("No browser opened: {}", SDL_GetError());
+    });
     _run.Begin([device] { return std::move(*device); });
 }
 
