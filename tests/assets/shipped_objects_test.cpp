@@ -25,6 +25,7 @@ TEST_F(ShippedObjects, EveryTemplateLoads) {
     const auto names = Resources::Names("templates", ".json");
     EXPECT_FALSE(names.empty());
     for (const std::string& name : names) {
+        if (name.find("/Parts/") != std::string::npos) continue;  // checked within the templates that use it
         const Log::Place place("template " + name);
         Guarded([&] { Resources::Template(name); });
     }
