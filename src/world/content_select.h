@@ -23,6 +23,8 @@ public:
     void RunTestAction(TestAction action) override;
 
 protected:
+    static constexpr const char* ANALYTICS_NAME = "contents_select";
+
     void Awake() override;
     void OnDestroy() override;
     void OnBackClick() override {}
@@ -42,8 +44,15 @@ protected:
     static void ApplyStoredArea();
     /// Puts the camera back where the hand-over record says it stood.
     static void RestoreCamera();
+    /// Centres the view on a point at once, as far as the boundary allows.
+    static void LookAt(Vec2 position, Action oncompleted = {});
+    /// The game was started in this scene, as developers do.
+    static bool WasOpenedDirectly();
 
     std::vector<std::string> _bgmKeys;
+
+private:
+    Task LoadDirectly();
 };
 
 }  // namespace Tuvani::Velvetpaw

@@ -25,6 +25,7 @@ private:
     Ref<NavSurface> _surface;
     std::vector<Ref<SceneObject>> _area;
     int _index = 0;
+    float _stretch = 0;  // what the areas have been given so far
 };
 
 /// How much more than the design's 3.6 units the screen shows above and below its middle.

@@ -17,7 +17,7 @@ class CatModel;
 class ContentSelectTutorial;
 class DressRoomLight;
 class ToyInteractionAirBalloon;
-class ToyItemBallMachine;
+class ToyItem;
 
 /// The root of the house. Its coin box and garden door are in house_gifts.cpp, and the moments in which one thing
 /// takes the whole screen in house_views.cpp.
@@ -58,7 +58,8 @@ public:
 private:
     void OnBackClick() override;
     void ShowScene() override;
-    Task LoadDirectly();
+
+    static Ref<ToyInteractionAirBalloon> HotAirBalloon();
 
     Task IStartContent();
     Task PlayTutorial();
@@ -77,17 +78,19 @@ private:
     void ShowDoorBalloon();
     void RattleDoor();
     void ClearStageForDoor();
-    Task RunToDoor();
+    void PanToDoor();
+    void RunToDoor();
     void UnlockDoor(Ref<CatModel> cat);
+    void BoardBalloon(Ref<CatModel> cat);
 
     void ZoomOut(Action onCompleted);
     void OpenShowcase();
     Task CoHiddenAppear();
+    Task FlyBoxesIn(std::vector<Ref<ToyItem>> toys, Ref<SceneObject> panel);
 
     Ref<ContentSelectTutorial> _tutorial;
     Ref<SceneObject> _maskGO;
     Ref<SceneObject> _maskTransform;
-    Ref<ToyInteractionAirBalloon> _hotAirBalloon;
     Ref<DressRoomLight> _dressRoomLight;
     float _camera_orthographicSize = 0;
 
@@ -98,7 +101,6 @@ private:
     Ref<SkeletonAnimation> _doorSk;
     Ref<CatBalloonUI> _doorBalloon;
 
-    Ref<ToyItemBallMachine> _ballMachine;
     Ref<SceneObject> _instanceBallMachine;
 };
 

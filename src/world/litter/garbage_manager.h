@@ -37,7 +37,6 @@ private:
     std::vector<Ref<GarbageItem>> _garbageItemList;
     Subscription _disposable;
     int zone = 0;
-    bool _interactable = true;
 };
 
 }  // namespace Tuvani::Velvetpaw

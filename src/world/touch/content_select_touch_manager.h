@@ -45,6 +45,7 @@ private:
     Ref<TouchObject> PickAt(Vec2 point) const;
     void ScrollAtEdge();
     void FitFirstRoomToView();
+    void OnViewResized();
 
     Ref<ContentSelectNavMesh> _navMesh;
     Ref<CameraMovement> _cameraMovement;
@@ -54,6 +55,7 @@ private:
     Ref<TouchObject> _target;  // empty while the finger drags the camera
     LayerMask _layerMask;
     std::optional<int> _fingerID;
+    float _stretch = 0;  // what the cat boxes have been given so far
     bool _dragOn = false;
     bool _isDrag = false;
 };

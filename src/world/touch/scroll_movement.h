@@ -4,12 +4,11 @@
 
 namespace engine {
 class BoxCollider;
-class Camera;
 }  // namespace engine
 
 namespace Tuvani::Velvetpaw {
 
-/// Scrolls a camera inside a boundary: it follows a drag, and glides on after it.
+/// Scrolls the camera that it is on inside a boundary: it follows a drag, and glides on after it.
 class ScrollMovement : public Component {
 public:
     static constexpr float DirectionForceReduceRate = 0.935f;  ///< a frame
@@ -34,15 +33,12 @@ protected:
     bool _enable = false;
 
 private:
-    void Start() override;
+    void Start() override { _enable = true; }
     void Update() override;
-    void FitColliderToView();
     void ReduceForce();
     void FollowForce();
     Vec2 Clamped(Vec2 point, float offsetY) const;
 
-    Ref<Camera> _camera;
-    Ref<BoxCollider> _collider;  // as large as the view
     Ref<BoxCollider> _boundary;
     Vec2 _startPosition{0, 0};
     Vec2 _directionForce{0, 0};

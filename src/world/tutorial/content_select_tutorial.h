@@ -11,6 +11,11 @@ public:
     static bool IsTutorial() { return PerRun<State>().isTutorial; }
     static void SetIsTutorial(bool running) { PerRun<State>().isTutorial = running; }
 
+    /// The lessons are over once the orange cat is grown.
+    bool CheckTutorial() const;
+    /// Ends when they are over.
+    Task CoTutorial();
+
 private:
     struct State {
         bool isTutorial = false;

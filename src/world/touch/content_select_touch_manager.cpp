@@ -1,0 +1,164 @@
+#include "world/touch/content_select_touch_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "foundation/common/geometry.h"
+#include "foundation/input/input_manager.h"
+#include "foundation/resolution/resolution_manager.h"
+#include "world/cats/cat_model.h"
+#include "world/content_select_manager.h"
+#include "world/content_select_nav_mesh.h"
+#include "world/touch/scroll_movement.h"
+#include "world/touch/touch_manager.h"
+#include "world/touch/touch_object.h"
+
+namespace Tuvani::Velvetpaw {
+namespace {
+
+constexpr float EDGE_BEGINS = 0.75f;  // as a share of the view's half width
+constexpr float EDGE_FORCE = 100;
+constexpr float WHOLE_HOUSE_OVERSHOOT = 0.3f;
+
+Vec2 HalfView() { return ResolutionManager::Instance()->GameRealSize(); }
+
+int CurrentWorld() { return ContentSelectManager::Instance()->CurrentContentSelectIndex(); }
+
+}  // namespace
+
+REGISTER_COMPONENT(ContentSelectTouchManager);
+
+void ContentSelectTouchManager::Describe(Fields& fields) {
+    fields("navMesh", _navMesh)("cameraMovement", _cameraMovement)("point", _point)("IgnoreUI", IgnoreUI);
+    fields("camera_boundrays", _camera_boundrays)("cat_boundrays", _cat_boundrays);
+}
+
+void ContentSelectTouchManager::Init() {
+    _layerMask = LayerMask::Of({TouchManager::LAYER_TARGET_A, TouchManager::LAYER_TARGET_F});
+    _dragOn = true;
+    SetCameraActive(true);
+    BoundaryResolution();
+    Stream::WatchChanges(this, HalfView, [this] { OnViewResized(); });
+}
+
+void ContentSelectTouchManager::SetDrag(bool dragOn) {
+    _dragOn = dragOn;
+    if (dragOn) return;
+    _target = nullptr;
+    _isDrag = false;
+}
+
+void ContentSelectTouchManager::SetCameraActive(bool active) { _cameraMovement->SetEnable(active); }
+
+void ContentSelectTouchManager::SetCameraMove(Vec2 position, Action oncompleted, float duration) {
+    _cameraMovement->SetCameraMove(position, oncompleted, duration);
+}
+
+Vec2 ContentSelectTouchManager::GetCatBoundaryPosition(Vec2 position) const {
+    return CatBoundray ? DCommon::GetPositionInBoundary(CatBoundray, position) : position;
+}
+
+Vec2 ContentSelectTouchManager::GetCameraPositionBoundary(Vec2 position) const {
+    return _cameraMovement->GetCameraPositionInBoundary(position);
+}
+
+void ContentSelectTouchManager::ExtentionWorld(int area, int index) {
+    if (area != CurrentWorld()) return;
+    const int lastLevel = static_cast<int>(_camera_boundrays.size()) - 1;
+    index = std::clamp(index, 0, lastLevel);
+    if (area == HOUSE_WORLD && index == 0) FitFirstRoomToView();
+    if (area == HOUSE_WORLD && index == lastLevel) _cameraMovement->SetHorizontalOffset(WHOLE_HOUSE_OVERSHOOT);
+    CameraBoundray = _camera_boundrays[index];
+    CatBoundray = _cat_boundrays.at(index);
+    _cameraMovement->SetBoundary(CameraBoundray);
+    _navMesh->OnArea(index);
+}
+
+void ContentSelectTouchManager::FitFirstRoomToView() {
+    for (const auto& box : {_camera_boundrays.front(), _cat_boundrays.front()}) {
+        box->offset.x = 0;
+        box->size.x = 2 * HalfView().x;
+    }
+}
+
+void ContentSelectTouchManager::NavMeshRebuild() { _navMesh->ReBuild(); }
+
+Vec2 ContentSelectTouchManager::GetNavRandomPosition(Vec2 orizin, float dist) const {
+    return _navMesh->GetNavRandomPosition(orizin, dist);
+}
+
+void ContentSelectTouchManager::BoundaryResolution() {
+    const float extra = std::max(ExtraHalfHeight(), 0.0f) - _stretch;
+    if (extra == 0) return;
+    _stretch += extra;
+    for (const auto& box : _cat_boundrays) {
+        box->size.y += extra;
+        box->offset.y -= extra / 2;
+    }
+    _navMesh->BoundaryResolution();
+}
+
+void ContentSelectTouchManager::OnViewResized() {
+    if (CurrentWorld() == HOUSE_WORLD) FitFirstRoomToView();
+    BoundaryResolution();
+    NavMeshRebuild();
+}
+
+void ContentSelectTouchManager::Update() {
+    if (!_dragOn) return;
+    const std::optional<Touch> touch = Input::CurrentTouch();
+    if (!touch) return _fingerID.reset();
+
+    const Vec2 point = Camera::Main()->ScreenToWorldPoint(touch->position);
+    if (touch->phase == TouchPhase::Began) {
+        if (!IgnoreUI && Util::IsTouchOverUI()) return _fingerID.reset();
+        _fingerID = touch->fingerId;
+        OnPress(point);
+    } else if (touch->fingerId == _fingerID && _isDrag) {
+        if (!touch->IsLifted()) OnDrag(point);
+        if (touch->phase == TouchPhase::Ended) OnRelease(point);
+    }
+}
+
+void ContentSelectTouchManager::OnPress(Vec2 point) {
+    _isDrag = !Util::IsTouchOverUI();
+    if (!_isDrag) return;
+    _target = PickAt(point);
+    if (!_target) return _cameraMovement->OnPress(point);
+    _point->SetPosition(GetCatBoundaryPosition(point));
+    _target->OnPress(point);
+}
+
+void ContentSelectTouchManager::OnDrag(Vec2 point) {
+    if (!_target) return _cameraMovement->OnDrag(point);
+    _point->SetPosition(GetCatBoundaryPosition(point));
+    _target->OnDrag(point);
+    ScrollAtEdge();
+}
+
+void ContentSelectTouchManager::OnRelease(Vec2 point) {
+    if (!_target) return _cameraMovement->OnRelease(point);
+    _target->OnRelease(point);
+}
+
+// Only the cat in front counts, so an egg or a baby hides those behind it.
+Ref<TouchObject> ContentSelectTouchManager::PickAt(Vec2 point) const {
+    Ref<CatModel> front;
+    for (const auto& hit : Physics::OverlapPointAll(point, _layerMask)) {
+        if (hit->Object()->GetLayer().Name() == TouchManager::LAYER_TARGET_F) return {};
+        const auto cat = hit->GetComponent<CatModel>();
+        if (cat && (!front || cat->Object()->Position().y < front->Object()->Position().y)) front = cat;
+    }
+    if (!front || front->catData->level < GROWN_LEVEL) return {};
+    const auto picked = front->GetComponent<TouchObject>();
+    return picked && !picked->Block() ? picked : nullptr;
+}
+
+void ContentSelectTouchManager::ScrollAtEdge() {
+    const Vec2 offCentre = _point->Position() - _cameraMovement->Object()->Position();
+    if (Length(offCentre) <= EDGE_BEGINS * HalfView().x) return;
+    _cameraMovement->SetDirectionForce({std::copysign(EDGE_FORCE * Time::Delta(), offCentre.x), 0});
+}
+
+}  // namespace Tuvani::Velvetpaw

@@ -1,0 +1,143 @@
+#include "journeys/world_steps.h"
+
+#include "data/game_data.h"
+#include "data/saved/user_data.h"
+#include "data/user_control.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "toys/toy_interaction.h"
+#include "toys/toy_item.h"
+#include "world/cats/cat_model.h"
+#include "world/cats/cat_model_play_controller.h"
+
+namespace world_steps {
+namespace {
+
+using namespace Tuvani::Velvetpaw;
+using drive::Driver;
+using drive::WorldToScreen;
+
+constexpr float NEAR_ENOUGH = 0.1f;
+constexpr float LONGEST_STROKE = 8;
+constexpr float WELL_IN_VIEW = 4;
+constexpr float CLEAR_OF_EDGES = 3;  // a cat held this near the middle does not scroll the view
+constexpr int MOST_TRIES = 20;
+
+/// A height at which a stroke from that x meets no cat, toy, decoration or button.
+float FreeHeightAt(float x) {
+    for (float y = -3.5f; y < 3.5f; y += 0.25f) {
+        const bool underUI = static_cast<bool>(EventSystem::Raycast(Camera::Main()->WorldToScreenPoint({x, y})));
+        if (!underUI && !Physics::OverlapPoint({x, y})) return y;
+    }
+    return 0;
+}
+
+void Stroke(Driver& game, float distance) {
+    const float from = CameraX() + distance / 2;
+    const float y = FreeHeightAt(from);
+    const Vec2 end = WorldToScreen({from - distance, y});
+    game.Down(WorldToScreen({from, y}));
+    game.Slide(end, 0.25);
+    game.WaitSeconds(0.9);  // until the view has caught up, so that it does not glide on
+    game.Up();
+    game.WaitFrames(2);
+}
+
+}  // namespace
+
+void OpenHouse(Driver& game, const SavedState& state) {
+    state.StoreIn(game);
+    game.Launch(GameData::ContentSelectInsideScene);
+    WaitForHouse(game);
+}
+
+void OpenGarden(Driver& game, const SavedState& state) {
+    state.StoreIn(game);
+    game.Launch(GameData::ContentSelectOutsideScene);
+    WaitForGarden(game);
+}
+
+void WaitForHouse(Driver& game) {
+    game.WaitFrames(2);
+    game.WaitForScene(GameData::ContentSelectInsideScene);
+}
+
+void WaitForGarden(Driver& game) {
+    game.WaitFrames(2);
+    game.WaitForScene(GameData::ContentSelectOutsideScene);
+}
+
+float CameraX() { return Camera::Main()->Object()->Position().x; }
+
+void ScrollTo(Driver& game, float x) {
+    while (std::abs(x - CameraX()) > NEAR_ENOUGH) {
+        const float before = std::abs(x - CameraX());
+        Stroke(game, std::clamp(x - CameraX(), -LONGEST_STROKE, LONGEST_STROKE));
+        if (before - std::abs(x - CameraX()) < NEAR_ENOUGH) return;
+    }
+}
+
+void BringIntoView(Driver& game, const drive::Selector& selector) {
+    const float x = game.Find(selector).world.x;
+    if (std::abs(x - CameraX()) > WELL_IN_VIEW) ScrollTo(game, x);
+}
+
+drive::Selector Cat(CAT_TYPE type) {
+    return drive::With("CatModel").Where(ToString(type), [type](const SceneObject& object) {
+        const auto cat = object.GetComponent<CatModel>();
+        return cat->catData && cat->Type() == type;
+    });
+}
+
+drive::Selector Toy(TOY_TYPE type) {
+    return drive::With("ToyItem").Where(
+        ToString(type), [type](const SceneObject& object) { return object.GetComponent<ToyItem>()->mapToy == type; });
+}
+
+// Another cat may stand in front and be picked up instead; it is then put down a little further on.
+void PickUpCat(Driver& game, CAT_TYPE type) {
+    const auto cat = game.Get<CatModel>(Cat(type));
+    for (int i = 0; i < MOST_TRIES; ++i) {
+        BringIntoView(game, Cat(type));
+        if (game.Sees(Cat(type))) {
+            const Vec2 point = game.PointOf(Cat(type));
+            game.Down(point);
+            game.Slide(point + Vec2(i % 2 ? -90 : 90, -60), 0.15);
+            if (cat->IsGrown() && cat->CatModelPlayController()->CAT_STATUS == CAT_STATUS::oncatch) return;
+            game.Up();
+        }
+        game.WaitSeconds(1);
+    }
+    game.Fail(fmt::format("could not pick up {}", type));
+}
+
+void CarryTo(Driver& game, Vec2 world) {
+    const float side = std::copysign(1.0f, world.x - CameraX());
+    if (std::abs(world.x - CameraX()) > CLEAR_OF_EDGES) {
+        game.Slide(WorldToScreen({CameraX() + side * (Camera::Main()->WorldRect().Width() / 2 - 0.3f), 0}), 0.2);
+        for (float last = CameraX() - side; (world.x - CameraX()) * side > CLEAR_OF_EDGES;) {
+            if (std::abs(CameraX() - std::exchange(last, CameraX())) < 0.01f) break;
+            game.WaitFrames(2);
+        }
+    }
+    // The view glides on for a while, so the finger keeps correcting.
+    for (int i = 0; i < 6; ++i) game.Slide(WorldToScreen(world), 0.2);
+}
+
+void CarryCat(Driver& game, CAT_TYPE type, Vec2 world) {
+    PickUpCat(game, type);
+    CarryTo(game, world);
+    game.Up();
+}
+
+void CarryCat(Driver& game, CAT_TYPE type, TOY_TYPE toy) {
+    const auto seats = game.Get<ToyItem>(Toy(toy))->GetInteractionEmpty();
+    if (!seats) game.Fail(fmt::format("{} has no free seat", toy));
+    CarryCat(game, type, seats->Object()->GetComponentInChildren<Collider>()->Bounds().Center());
+}
+
+int Coins() { return UserControl::UserData().protocalData.gold(); }
+
+}  // namespace world_steps
