@@ -174,10 +174,10 @@ TEST_F(Popups, ALinkInTheTermsOpensItsPage) {
 }
 
 TEST_F(Popups, TheConsentSceneWaitsForBothTicks) {
-    Launch("PrivacyPolicy");
+    Launch("2b.Consent");
     TapWhenShown("Service/Box");
     Tap("Ok");
-    EXPECT_EQ(Scene(), "PrivacyPolicy");
+    EXPECT_EQ(Scene(), "2b.Consent");
     TapWhenShown("Privacy/Box");
     Shot("consent");
     TapWhenShown("Ok");
