@@ -2,6 +2,7 @@
 #include "engine/ui/event_system.h"
 #include "foundation/pool/m_object_pool.h"
 #include "hud/cat_balloon_ui.h"
+#include "hud/d_ui_manager.h"
 #include "hud/hud_test.h"
 
 namespace Tuvani::Velvetpaw {
@@ -28,6 +29,20 @@ TEST_F(UiManager, FadingOutLocksAtOnceAndFadingInUnlocksAtTheEnd) {
     EXPECT_FALSE(_ui->WorldCanvasGroup()->blocksRaycasts);
     RunSeconds(0.2f);
     EXPECT_TRUE(_ui->WorldCanvasGroup()->blocksRaycasts);
+}
+
+TEST_F(UiManager, ASpotlightClosesAboveItsCatInAScrolledWorldAndThenGoes) {
+    _camera->Object()->SetX(20);
+    RunFrames();
+    bool closed = false;
+    DUIManager::Instance()->FocusUIInContent({}, {22, -1}, {_ui, [&] { closed = true; }});
+    RunSeconds(1);
+    EXPECT_TRUE(Near(Named("Hole")->Position(), {22, -0.5f}));
+    EXPECT_TRUE(Near(PointOf("Backdrop"), MIDDLE, 0.1f));
+    EXPECT_FALSE(closed);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Named("Hole"));
 }
 
 class SpeechBalloon : public HudTest {

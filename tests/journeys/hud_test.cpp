@@ -1,0 +1,52 @@
+#include "data/saved/user_data.h"
+#include "data/user_control.h"
+#include "hud/absolute_ui.h"
+#include "journeys/journey.h"
+#include "journeys/world_steps.h"
+#include "world/cats/cat_model_play_controller.h"
+
+using namespace Tuvani::Velvetpaw;
+using namespace world_steps;
+
+class HouseHud : public Journey {
+protected:
+    bool IsAnyCatEating() {
+        return std::ranges::any_of(FindAll(With("CatModelPlayController")), [](const auto& cat) {
+            return cat.object->template GetComponent<CatModelPlayController>()->CAT_STATUS == CAT_STATUS::jelly;
+        });
+    }
+};
+
+TEST_F(HouseHud, OnlyAGrownCatEatsTheJelly) {
+    OpenHouse(*this, SavedState::AfterTutorial().Cat(CAT_TYPE::lemon, BABY_LEVEL).Toy(TOY_TYPE::studio).Coins(128));
+    ShotAtEachShape("hud");
+    const engine::Vec2 dish = PointOf("Treat");
+
+    BringIntoView(*this, Cat(CAT_TYPE::lemon));
+    Drag("Jelly", Cat(CAT_TYPE::lemon));
+    EXPECT_EQ(TimesHeard("contents_fish_put"), 1);
+    EXPECT_FALSE(IsAnyCatEating());
+    WaitSeconds(1);
+    EXPECT_LT(engine::Distance(PointOf("Treat"), dish), 1);
+
+    BringIntoView(*this, Cat(CAT_TYPE::orange));
+    Drag("Jelly", Cat(CAT_TYPE::orange));
+    EXPECT_EQ(TimesHeard("contents_fish_put"), 1);
+    EXPECT_TRUE(IsAnyCatEating());
+    WaitSeconds(1);
+    Shot("eating");
+    EXPECT_LT(engine::Distance(PointOf("Treat"), dish), 1);
+}
+
+TEST_F(HouseHud, ANewGameFliesFromItsCatToTheGamesButton) {
+    OpenHouse(*this);
+    ScrollTo(*this, -10);
+    Get<AbsoluteUI>()->NewGameAlarm(0, UserControl::UserData().userCatData.GetCatData(CAT_TYPE::orange));
+    WaitSeconds(1.1);
+    Shot("trail");
+    WaitForSound("contents_game_icon");
+    WaitSeconds(1);
+    Shot("alarm");
+    EXPECT_TRUE(Sees("GameAlarm"));
+    WaitUntilGone("GameAlarm");
+}
