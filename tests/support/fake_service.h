@@ -1,6 +1,6 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
@@ -17,26 +17,30 @@ public:
     static constexpr const char* SHOW = "/rpc/mobile/advertise/show";
     static constexpr const char* CLICK = "/rpc/mobile/advertise/click";
     static constexpr const char* EVENT = "/rpc/mobile/advertise/event";
-    /// The status of an answer that does not come until the test is over.
-    static constexpr int NEVER = 0;
+    /// The status of an answer that is held back until another is given.
+    static constexpr int HELD = 0;
 
     FakeService() {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             const Reply reply = Take(request);
-            while (reply.status == NEVER && !_isClosing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             response.status = reply.status;
             response.set_content(reply.body, "application/octet-stream");
         };
         _server.Get(".*", serve).Post(".*", serve);
         _server.Start();
     }
-    ~FakeService() { _isClosing = true; }
+    ~FakeService() {
+        const std::scoped_lock lock(_mutex);
+        _replies.clear();
+        _changed.notify_all();
+    }
 
     std::string Url(const std::string& path = {}) const { return _server.Url(path); }
 
     void Answer(const std::string& path, std::string body, int status = 200) {
         const std::scoped_lock lock(_mutex);
         _replies[path] = {status, std::move(body)};
+        _changed.notify_all();
     }
 
     /// A successful answer with these members in its "data". "@" stands for the service's own address.
@@ -62,16 +66,17 @@ private:
     };
 
     Reply Take(const httplib::Request& request) {
-        const std::scoped_lock lock(_mutex);
+        std::unique_lock lock(_mutex);
         _requests[request.path].push_back(request.body);
-        if (_replies.contains(request.path) || !request.path.starts_with("/img/")) return _replies[request.path];
-        return {.body = {_picture.begin(), _picture.end()}};
+        if (request.path.starts_with("/img/")) return {.body = {_picture.begin(), _picture.end()}};
+        _changed.wait(lock, [&] { return _replies[request.path].status != HELD; });
+        return _replies[request.path];
     }
 
     const std::vector<std::uint8_t> _picture = engine::Texture::Create(400, 240, {255, 179, 92, 255})->EncodePng();
     std::mutex _mutex;
     std::map<std::string, Reply> _replies;
     std::map<std::string, std::vector<std::string>> _requests;
-    std::atomic<bool> _isClosing = false;
+    std::condition_variable _changed;
     LoopbackServer _server;  // last, so that its threads end first
 };
