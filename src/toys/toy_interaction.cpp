@@ -15,7 +15,6 @@ namespace {
 
 constexpr float JUMP_SECONDS = 0.5f;
 constexpr float HOVER_SECONDS = 0.3f;
-constexpr float STANDING_HEIGHT = 0.5f;  // of a free cat's skeleton above its object
 constexpr int LEAVING_ORDER = 10;
 
 struct SeatedScale {
@@ -38,6 +37,9 @@ SeatedScale SeatedScaleOn(TOY_TYPE toy, int group) {
     if (toy < cushion || toy > bubble) return UNSCALED;
     return std::ranges::count(LARGE_SEATS, toy) > 0 ? LARGE : SMALL;
 }
+
+/// Beds are silent.
+bool HasOwnSound(TOY_TYPE toy) { return toy != TOY_TYPE::cushion && toy != TOY_TYPE::house; }
 
 int IndexIf(const auto& list, auto test) {
     const auto found = std::ranges::find_if(list, test);
@@ -188,11 +190,11 @@ void ToyInteraction::SetFlip(Ref<CatModel> cat, bool flip) {
 
 void ToyInteraction::ToySoundPlay(Ref<CatModel> cat) {
     PlayHere(CatSoundKey(cat));
-    if (ToyType() != TOY_TYPE::cushion && ToyType() != TOY_TYPE::house) PlayHere(ToySoundKey());
+    if (HasOwnSound(ToyType())) PlayHere(ToySoundKey());
 }
 
 void ToyInteraction::ToySoundStop(Ref<CatModel> cat) {
-    Extension::Stop(ToySoundKey());
+    if (HasOwnSound(ToyType())) Extension::Stop(ToySoundKey());
     Extension::Stop(CatSoundKey(cat));
 }
 
@@ -249,7 +251,7 @@ void ToyInteraction::Unseat(Ref<CatModel> cat) {
     cat->Skeleton()->maskInteraction = MaskInteraction::None;
     Tween::Scale(cat->Object(), 1, JUMP_SECONDS);
     Tween::LocalRotate(cat->Object(), 0, JUMP_SECONDS);
-    cat->CatModelPlayController()->SkeletonPosition(STANDING_HEIGHT);
+    cat->CatModelPlayController()->SkeletonPosition(CatModel::STANDING_HEIGHT);
     cat->CatModelPlayController()->SetSkeletonTweenScale(cat->DefaultScale());
 }
 
