@@ -12,6 +12,19 @@ namespace {
 /// its source file and line, and each logged error fails the test. No hook runs, so a scene need not stand alone.
 class ShippedObjects : public EngineTest {};
 
+/// A template that others start from may refer to their objects, so it is checked as a part of them.
+bool IsUsedByAnother(const std::string& name) {
+    static const std::string allSources = [] {
+        std::string text;
+        for (const char* kind : {"scenes", "templates"}) {
+            for (const std::string& file : Resources::Names(kind))
+                text += *Resources::ReadFile(fmt::format("{}/{}", kind, file));
+        }
+        return text;
+    }();
+    return allSources.find(fmt::format(R"("use":"{}")", name)) != std::string::npos;
+}
+
 TEST_F(ShippedObjects, EverySceneLoads) {
     const auto names = Resources::Names("scenes", ".json");
     EXPECT_FALSE(names.empty());
@@ -25,7 +38,7 @@ TEST_F(ShippedObjects, EveryTemplateLoads) {
     const auto names = Resources::Names("templates", ".json");
     EXPECT_FALSE(names.empty());
     for (const std::string& name : names) {
-        if (name.find("/Parts/") != std::string::npos) continue;  // checked within the templates that use it
+        if (IsUsedByAnother(name)) continue;
         const Log::Place place("template " + name);
         Guarded([&] { Resources::Template(name); });
     }

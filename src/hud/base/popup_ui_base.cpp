@@ -19,6 +19,8 @@ constexpr float PANEL_SECONDS = 0.5f;
 void PopupUIBase::Describe(Fields& fields) { fields("closeBtn", _closeBtn)("panel", _panel)("dim", _dim); }
 
 void PopupUIBase::Show(const std::string& soundkey, Action oncompleted) {
+    _isClosing = false;
+    Tween::Kill(_dim);
     RectTransformFullStretch();
     DCommon::PlaySound(soundkey);
     SetCanvasGroupInteraction(true);
@@ -27,6 +29,8 @@ void PopupUIBase::Show(const std::string& soundkey, Action oncompleted) {
 }
 
 void PopupUIBase::Hide(const std::string& soundkey, Action oncompleted) {
+    if (std::exchange(_isClosing, true)) return;
+    Tween::Kill(_panel);  // it may still be popping in
     DCommon::PlaySound(soundkey);
     Tween::Fade(_dim, 0, DIM_SECONDS);
     Tween::Scale(_panel, 0, PANEL_SECONDS).SetEase(Ease::InBack).OnComplete(this, [this, oncompleted] {

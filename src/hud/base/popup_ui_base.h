@@ -17,6 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     void Show(const std::string& soundkey, Action oncompleted = {}) override;
+    /// Only the first call after a Show counts, so that a popup is never closed twice.
     void Hide(const std::string& soundkey, Action oncompleted = {}) override;
     /// The screen must be cleared. A popup that does not override this stays open.
     virtual void Close(Action oncompleted = {}) {}
@@ -24,12 +25,15 @@ public:
     void SetCanvasGroupInteraction(bool active);
 
 protected:
+    bool IsClosing() const { return _isClosing; }
+
     Ref<UIUserInput> _closeBtn;
     Ref<SceneObject> _panel;
     Ref<Image> _dim;
 
 private:
     Ref<CanvasGroup> _canvasGroup;
+    bool _isClosing = false;
 };
 
 }  // namespace Tuvani::Velvetpaw

@@ -4,10 +4,18 @@
 
 namespace Tuvani::Velvetpaw {
 
-/// A gift of coins.
+/// Shows a gift of coins that the wallet already holds. Only its own button closes it.
 class CoinGiftPopupUI : public PopupUIBase {
 public:
+    void Describe(Fields& fields) override;
+
     void Init();
+    void Release();
+
+private:
+    void Accept();
+
+    Ref<UIUserInput> _adsBtn;
 };
 
 }  // namespace Tuvani::Velvetpaw
