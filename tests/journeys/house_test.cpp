@@ -18,3 +18,11 @@ TEST_F(House, ACatCanBeCarriedToAnotherRoom) {
     EXPECT_NEAR(Find(Cat(CAT_TYPE::orange)).world.x, -18, 1);
     EXPECT_TRUE(Sees(Cat(CAT_TYPE::orange)));
 }
+
+TEST_F(House, EveryDecorationAnswersATap) {
+    OpenHouse(*this, SavedState::AfterTutorial().GardenOpen());
+    for (const float x : {-18.0f, -12.0f, 0.0f, 13.5f, 23.0f, 32.0f, 41.0f}) {
+        ScrollTo(*this, x);
+        ShotAtEachShape(fmt::format("room_{}", x));
+    }
+}
