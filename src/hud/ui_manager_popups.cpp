@@ -11,7 +11,7 @@
 #include "hud/popups/coin_reward_ads_popup_ui.h"
 #include "hud/popups/game_list_popup_ui.h"
 #include "hud/popups/ui_input_cat_egg_slider.h"
-#include "minigames/frame/game_popup_ui.h"
+#include "minigames/frame/popups/game_popup_ui.h"
 #include "toys/combine/combine_ui.h"
 #include "world/cats/cat_egg_model.h"
 #include "world/cats/cat_model.h"
