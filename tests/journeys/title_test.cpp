@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "journeys/journey.h"
+#include "services/sound/extension.h"
 
 namespace {
 
@@ -35,6 +36,15 @@ TEST_F(Title, AFreshStartGoesByLogoAndSplashToATuneAndAPlayButton) {
     EXPECT_FALSE(Sees(With("PopupBase")));
     EXPECT_FALSE(Sees("SidePanel"));
     EXPECT_TRUE(std::filesystem::exists(DataFolder() / "server_data_init.json"));
+}
+
+TEST_F(Title, PlayEndsTheTuneAndLeadsToTheIntro) {
+    ReachTitle();
+    TapWhenShown("Play");
+    WaitForScene("00.Intro");
+    EXPECT_TRUE(Heard("eff_button_17"));
+    EXPECT_TRUE(SawEvent("game_entry_home_start"));
+    EXPECT_FALSE(Zelva::Extension::IsPlaying("home_embience"));
 }
 
 TEST_F(Title, EscapeAsksBeforeQuitting) {
