@@ -2,27 +2,259 @@
 #include "data/game_data.h"
 #include "data/saved/user_data.h"
 #include "data/user_control.h"
+#include "engine/render/camera.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "foundation/scenes/d_scene_load_manager.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
+#include "minigames/frame/game_scene.h"
+#include "world/cats/cat_manager.h"
+#include "world/cats/cat_model.h"
+#include "world/content_select_manager.h"
+#include "world/house/content_select_inside.h"
+#include "world/touch/content_select_touch_manager.h"
 
 using namespace Tuvani::Velvetpaw;
 using namespace world_steps;
 
-class House : public Journey {};
+namespace {
+
+const Selector LITTER = With("GarbageItem");
+
+const std::vector<GarbagePointData>& StoredLitter() { return UserControl::UserData().GarbageData.GarbagePointList; }
+
+Rect View() { return Camera::Main()->WorldRect(); }
+
+}  // namespace
+
+class House : public Journey {
+protected:
+    /// Starts to load the house again, as another scene does that leads back to it.
+    static void ComeBack() {
+        DSceneLoadManager::Instance()->SceneLoad(GameData::ContentSelectInsideScene, false, ScreenEffectType::Fade);
+    }
+
+    void Clean(const Selector& piece) {
+        BringIntoView(*this, piece);
+        Tap(piece);
+        WaitSeconds(3);
+    }
+};
+
+TEST_F(House, TheViewScrollsAsFarAsTheRoomsAreOpen) {
+    struct Level {
+        int area;
+        float left, right;
+    };
+    for (const auto [area, left, right] : {Level{0, -6.4f, 6.4f}, Level{1, -24, 7.8f}, Level{2, -24, 27.2f},
+                                           Level{3, -24, 39.6f}, Level{4, -24, 47}}) {
+        SCOPED_TRACE(area);
+        OpenHouse(*this, area == 0 ? SavedState().Cat(CAT_TYPE::orange) : SavedState::AfterTutorial().Area(0, area));
+        ScrollTo(*this, -100);
+        EXPECT_NEAR(View().min.x, left, 0.16);
+        ScrollTo(*this, 100);
+        EXPECT_NEAR(View().max.x, right, 0.16);
+        Quit();
+    }
+}
+
+TEST_F(House, TheFirstRoomStaysPutWhenTheWindowChangesShape) {
+    OpenHouse(*this, SavedState().Cat(CAT_TYPE::orange));
+    ShotAtEachShape("first_room");
+    Resize(1560, 720);
+    WaitFrames(3);
+    ScrollTo(*this, 5);
+    EXPECT_NEAR(CameraX(), 0, 0.01);
+}
+
+TEST_F(House, ASwipeGlidesOnAndComesToRest) {
+    OpenHouse(*this);
+    Swipe({500, 60}, {700, 60});
+    const float released = CameraX();
+    WaitSeconds(3);
+    const float rested = CameraX();
+    EXPECT_LT(rested, released - 1);
+    WaitSeconds(1);
+    EXPECT_EQ(CameraX(), rested);
+}
 
 TEST_F(House, ACatCanBeCarriedToAnotherRoom) {
     OpenHouse(*this);
-    Shot("home");
-    CarryCat(*this, CAT_TYPE::orange, {-18, -2});
+    CarryCat(*this, CAT_TYPE::orange, {-15, -2});
     WaitSeconds(1);
-    EXPECT_NEAR(Find(Cat(CAT_TYPE::orange)).world.x, -18, 1);
+    EXPECT_NEAR(Find(Cat(CAT_TYPE::orange)).world.x, -15, 1);
     EXPECT_TRUE(Sees(Cat(CAT_TYPE::orange)));
 }
 
-TEST_F(House, EveryDecorationAnswersATap) {
-    OpenHouse(*this, SavedState::AfterTutorial().GardenOpen());
-    for (const float x : {-18.0f, -12.0f, 0.0f, 13.5f, 23.0f, 32.0f, 41.0f}) {
-        ScrollTo(*this, x);
-        ShotAtEachShape(fmt::format("room_{}", x));
+TEST_F(House, ACatFarFromItsToyIsTakenThereInAWhiteCut) {
+    OpenHouse(*this, SavedState::AfterTutorial().Area(0, 2));
+    CarryCat(*this, CAT_TYPE::orange, {20, -2.5f});
+    WaitSeconds(2);
+    const auto cat = Get<CatModel>(Cat(CAT_TYPE::orange));
+    ContentSelectManager::Instance()->CatSelectToy(cat, TOY_TYPE::cushion);
+    WaitUntil("the cat is on the cushion", [&] { return cat->IsActiveToy; }, 1);
+    EXPECT_TRUE(Sees(Toy(TOY_TYPE::cushion)));
+    ScrollTo(*this, 3);
+    EXPECT_NEAR(CameraX(), 3, 0.2);
+}
+
+TEST_F(House, NoWalkableFloorNearbyLeavesACatWhereItIs) {
+    OpenHouse(*this);
+    EXPECT_EQ(ContentSelectTouchManager::Instance()->GetNavRandomPosition({0, 50}, 5), Vec2(0, 50));
+}
+
+TEST_F(House, LitterComesEveryThreeMinutesAndEachPiecePaysOnce) {
+    OpenHouse(*this, SavedState::AfterTutorial().Area(0, 3));
+    WaitSeconds(178);
+    EXPECT_EQ(Count(LITTER), 0);
+    WaitSeconds(3);
+    const int batch = Count(LITTER);
+    ASSERT_TRUE(batch == 3 || batch == 4) << batch;
+
+    BringIntoView(*this, LITTER.Nth(0));
+    Shot("litter");
+    Drag(LITTER.Nth(0), PointOf(LITTER.Nth(0)) - Vec2(0, 200));
+    EXPECT_EQ(Count(LITTER), batch) << "the finger was lifted beside it";
+    Clean(LITTER.Nth(0));
+    EXPECT_EQ(Coins(), 1);
+
+    // The next batch begins with the piece that was just cleaned away.
+    WaitUntil("the next batch", [&] { return Count(LITTER) >= batch; }, 180);
+    WaitSeconds(1);
+    Clean(LITTER.Nth(batch - 1));
+    EXPECT_EQ(Coins(), 2);
+
+    const int left = Count(LITTER);
+    Quit();
+    Launch(GameData::ContentSelectInsideScene);
+    WaitForHouse(*this);
+    EXPECT_EQ(Count(LITTER), left);
+}
+
+TEST_F(House, TheNewDaysLitterShowsOnlyWithTheSherbetCat) {
+    OpenHouse(*this, SavedState().Cat(CAT_TYPE::orange));
+    Quit();
+    options.engine.now += std::chrono::hours(24);
+    OpenHouse(*this, SavedState().Cat(CAT_TYPE::orange));
+    EXPECT_EQ(StoredLitter().size(), 15u);
+    EXPECT_EQ(Count(LITTER), 0);
+    Quit();
+    OpenHouse(*this, SavedState().Cats({CAT_TYPE::orange, CAT_TYPE::sherbet}));
+    EXPECT_EQ(Count(LITTER), 15);
+}
+
+TEST_F(House, TheCoinBoxPaysItsFirstRewardOnce) {
+    OpenHouse(*this);
+    EXPECT_FALSE(Sees("CoinGift"));
+    ContentSelectInside::Current()->SetCoinBox(10);
+    ContentSelectInside::Current()->SetCoinBox(99);
+    WaitSeconds(1);
+    Shot("coin_box");
+    const Vec2 box = PointOf("CoinGift");
+    Drag(box, box - Vec2(0, 200));
+    EXPECT_EQ(Coins(), 0) << "the finger was lifted beside it";
+    Tap(box);
+    Tap(box);
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_FALSE(Sees("CoinGift"));
+    EXPECT_EQ(StoredPrefs().at(DGameKeyBundle::CoinBoxkey), PrefValue(1));
+}
+
+TEST_F(House, TheDoorIsLockedUntilTheDoorCatGrowsUp) {
+    OpenHouse(*this, SavedState::AfterTutorial().Area(0, 3).Cat(CAT_TYPE::blueberry, BABY_LEVEL));
+    ScrollTo(*this, 40);
+    Shot("locked");
+    Tap("Door");
+    Tap("Door");
+    EXPECT_EQ(TimesHeard("contents_door_lock"), 2);
+    EXPECT_EQ(TimesHeard("narr_kitten_19"), 1);
+
+    ScrollTo(*this, 0);
+    for (const char* wish : {"contentselectAtlas/talk_want_bottle", "contentselectAtlas/talk_want_growup"}) {
+        const auto isAsked = [&] { return std::ranges::count(FindAll("Wish"), wish, &drive::Sighting::sprite) > 0; };
+        WaitUntil(wish, isAsked);
+        const auto wishes = FindAll("Wish");
+        TapWhenShown(std::ranges::find(wishes, wish, &drive::Sighting::sprite)->object);
     }
+    WaitForSound("bgm_unlock");
+    EXPECT_TRUE(UserControl::UserData().ContentSelectData.OutSideOpen);
+    EXPECT_EQ(UserControl::UserData().ContentSelectData.ContentArea[HOUSE_WORLD], WHOLE_HOUSE_AREA);
+    Back();
+    EXPECT_FALSE(IsLoading()) << "the back key waits for the end of the scene";
+
+    WaitForSound("contents_blueberry_run");
+    WaitSeconds(0.5);
+    Shot("running");
+    WaitForSound("contents_door_unlock");
+    EXPECT_NEAR(Find(Cat(CAT_TYPE::blueberry)).world.x, 37, 0.5);
+    WaitSeconds(1.2);
+    Shot("unlocking");
+    WaitForSound("narr_kitten_21");
+    WaitSeconds(1);
+    Shot("opening");
+
+    Quit();
+    Launch(GameData::ContentSelectInsideScene);
+    WaitForHouse(*this);
+    EXPECT_EQ(Count("Door"), 0);
+}
+
+TEST_F(House, TheBackKeyLeadsToTheTitleButNotDuringTheArrival) {
+    OpenHouse(*this);
+    EXPECT_TRUE(Heard("bgm_contents_in_02"));
+    Prefs::DeleteKey(DGameKeyBundle::CatListGuide);
+    ComeBack();
+    WaitForSound("bgm_contents_in");
+    ASSERT_TRUE(IsLoading());
+    Back();
+    WaitUntil("the start flow's last step", [] { return Prefs::HasKey(DGameKeyBundle::CatListGuide); }, 65);
+    Back();
+    WaitForScene(GameData::HomeScene);
+}
+
+TEST_F(House, ComingBackFromAGameShowsWhereTheChildWasOrTheToyWon) {
+    OpenHouse(*this);
+    SceneChangeData& record = ContentSelectManager::Instance()->SceneChangeData;
+    ScrollTo(*this, -15);
+    record.SetType(CAT_TYPE::none, TOY_TYPE::none, SCENE_TYPE::game);
+    ComeBack();
+    WaitForHouse(*this);
+    EXPECT_NEAR(CameraX(), -15, 0.2);
+    EXPECT_EQ(record.SceneType, SCENE_TYPE::none);
+
+    record.SetType(CAT_TYPE::none, TOY_TYPE::none, SCENE_TYPE::game);
+    GameScene::GameInfoData().GameCompleted = true;
+    GameScene::GameInfoData().RewardBoxIndex = GameData::Instance()->GetDBToyData(TOY_TYPE::combine).id;
+    ComeBack();
+    WaitForHouse(*this);
+    EXPECT_NEAR(CameraX(), Find(Toy(TOY_TYPE::combine)).world.x, 0.01);
+}
+
+TEST_F(House, EveryDecorationAnswersATap) {
+    OpenHouse(*this, SavedState().Cat(CAT_TYPE::orange).Area(0, WHOLE_HOUSE_AREA));
+    auto decorations = FindAll(With("DecoItem"));
+    std::ranges::copy(FindAll(With("DecoItemToggle")), std::back_inserter(decorations));
+    std::ranges::sort(decorations, {}, [](const auto& decoration) { return decoration.world.x; });
+    ASSERT_FALSE(decorations.empty());
+    for (const auto& decoration : decorations) {
+        ScrollTo(*this, decoration.world.x);
+        Tap(decoration.object);
+        EXPECT_EQ(Find(decoration.object).animation, "touch") << decoration.path;
+        WaitSeconds(0.6);
+        Shot(decoration.object->Name());
+    }
+}
+
+TEST_F(House, ASwitchWaitsForItsSoundAndTheCurtainsAlternate) {
+    OpenHouse(*this);
+    Tap("Lamp");
+    Tap("Lamp");
+    EXPECT_EQ(Find("Lamp").animation, "touch");
+    Tap("curtain");
+    WaitSeconds(3);
+    EXPECT_EQ(Find("curtain").animation, "idle_02");
+    Tap("Lamp");
+    Tap("curtain");
+    EXPECT_EQ(Find("Lamp").animation, "idle");
+    EXPECT_EQ(Find("curtain").animation, "idle_01");
 }
