@@ -3,12 +3,11 @@
 #include "data/saved/user_data.h"
 #include "data/user_control.h"
 #include "engine/render/camera.h"
-#include "engine/skeleton/skeleton_animation.h"
 #include "foundation/scenes/d_scene_load_manager.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
 #include "minigames/frame/game_scene.h"
-#include "world/cats/cat_manager.h"
+#include "rooms/photos/photo_game_data.h"
 #include "world/cats/cat_model.h"
 #include "world/content_select_manager.h"
 #include "world/house/content_select_inside.h"
@@ -46,8 +45,8 @@ TEST_F(House, TheViewScrollsAsFarAsTheRoomsAreOpen) {
         int area;
         float left, right;
     };
-    for (const auto [area, left, right] : {Level{0, -6.4f, 6.4f}, Level{1, -24, 7.8f}, Level{2, -24, 27.2f},
-                                           Level{3, -24, 39.6f}, Level{4, -24, 47}}) {
+    for (const auto [area, left, right] :
+         {Level{0, -6.4f, 6.4f}, Level{1, -24, 7.8f}, Level{2, -24, 27.2f}, Level{3, -24, 39.6f}, Level{4, -24, 47}}) {
         SCOPED_TRACE(area);
         OpenHouse(*this, area == 0 ? SavedState().Cat(CAT_TYPE::orange) : SavedState::AfterTutorial().Area(0, area));
         ScrollTo(*this, -100);
@@ -133,8 +132,8 @@ TEST_F(House, LitterComesEveryThreeMinutesAndEachPiecePaysOnce) {
 
 TEST_F(House, TheNewDaysLitterShowsOnlyWithTheSherbetCat) {
     OpenHouse(*this, SavedState().Cat(CAT_TYPE::orange));
+    JumpClock(std::chrono::hours(24));
     Quit();
-    options.engine.now += std::chrono::hours(24);
     OpenHouse(*this, SavedState().Cat(CAT_TYPE::orange));
     EXPECT_EQ(StoredLitter().size(), 15u);
     EXPECT_EQ(Count(LITTER), 0);
@@ -170,9 +169,10 @@ TEST_F(House, TheDoorIsLockedUntilTheDoorCatGrowsUp) {
     EXPECT_EQ(TimesHeard("narr_kitten_19"), 1);
 
     ScrollTo(*this, 0);
-    for (const char* wish : {"contentselectAtlas/talk_want_bottle", "contentselectAtlas/talk_want_growup"}) {
+    for (const char* wish : {"talk_want_bottle", "talk_want_growup"}) {
         const auto isAsked = [&] { return std::ranges::count(FindAll("Wish"), wish, &drive::Sighting::sprite) > 0; };
         WaitUntil(wish, isAsked);
+        WaitSeconds(1);
         const auto wishes = FindAll("Wish");
         TapWhenShown(std::ranges::find(wishes, wish, &drive::Sighting::sprite)->object);
     }
@@ -228,6 +228,38 @@ TEST_F(House, ComingBackFromAGameShowsWhereTheChildWasOrTheToyWon) {
     ComeBack();
     WaitForHouse(*this);
     EXPECT_NEAR(CameraX(), Find(Toy(TOY_TYPE::combine)).world.x, 0.01);
+}
+
+TEST_F(House, TheFirstPhotoLeavesOnlyTheAlbumToPress) {
+    OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::studio).Without(DGameKeyBundle::SketchbookFirst));
+    ScrollTo(*this, -17);
+    ContentSelectManager::Instance()->SceneChangeData.SetType(CAT_TYPE::orange, TOY_TYPE::studio, SCENE_TYPE::toy);
+    Core::GameData::SaveNewImage() = true;
+    ComeBack();
+    WaitForHouse(*this);
+    WaitForSound("contents_album_alarm");
+    ShotAtEachShape("album_mask");
+    EXPECT_TRUE(Sees("AlbumMask"));
+    EXPECT_TRUE(Sees(Cat(CAT_TYPE::orange)));
+    EXPECT_TRUE(GameData::FirstSketchbookSave());
+    ScrollTo(*this, 0);
+    EXPECT_NEAR(CameraX(), -17, 0.2);
+}
+
+TEST_F(House, ACloseUpFreezesTheWorldAndGivesItBack) {
+    OpenHouse(*this, SavedState::AfterTutorial().Area(0, 2));
+    const auto cat = Get<CatModel>(Cat(CAT_TYPE::orange));
+    ContentSelectInside::Current()->KitchenIn(cat, {});
+    WaitSeconds(1);
+    ScrollTo(*this, 20);
+    EXPECT_NEAR(CameraX(), 22.83, 0.01);
+    EXPECT_NEAR(View().Height(), 4, 0.01);
+
+    ContentSelectInside::Current()->KitchenOut(cat);
+    WaitSeconds(1);
+    ScrollTo(*this, 15);
+    EXPECT_NEAR(CameraX(), 15, 0.2);
+    EXPECT_NEAR(View().max.y, 3.6, 0.01);
 }
 
 TEST_F(House, EveryDecorationAnswersATap) {
