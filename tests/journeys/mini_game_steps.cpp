@@ -58,7 +58,7 @@ void LaunchInto(Driver& driver, SavedState state, GAME_TYPE game, CAT_TYPE cat, 
 
 void ChooseGame(Driver& driver, GAME_TYPE game) {
     driver.TapWhenShown("GameButton");
-    driver.TapWhenShown(fmt::format("game_{}", game));
+    driver.TapWhenShown(fmt::format("Game_{}", game));
     driver.WaitForScene(GameData::CharacterSelectScene);
 }
 

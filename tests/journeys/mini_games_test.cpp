@@ -1,0 +1,127 @@
+#include "data/game_data.h"
+#include "data/user_control.h"
+#include "journeys/journey.h"
+#include "journeys/mini_game_steps.h"
+#include "journeys/world_steps.h"
+#include "minigames/frame/game_manager.h"
+
+using namespace Tuvani::Velvetpaw;
+using namespace MiniGames;
+
+namespace {
+
+constexpr int COINS = 50;
+
+/// What holds for every mini game that has registered a bot.
+class EveryMiniGame : public Journey, public testing::WithParamInterface<GAME_TYPE> {
+protected:
+    static GAME_TYPE Game() { return GetParam(); }
+    static const MiniGameBot& Bot() { return MiniGameBot::Of(Game()); }
+    static SavedState State(int wins) { return SavedState::AfterTutorial().Game(Game(), wins).Coins(COINS); }
+    static int Wins() { return UserControl::UserData().miniGameData.GetPlayCount(Game()); }
+
+    void Lose() {
+        Bot().playUntilLost(*this);
+        ASSERT_TRUE(IsLost(*this));
+        EXPECT_EQ(Hearts(*this), 0);
+    }
+
+    /// The back key leads to the house, and nothing of the game comes after it.
+    void BackOut() {
+        WaitUntil("the fade's end", [this] { return !IsLoading(); });
+        Back();
+        WaitForWorld(*this);
+        WaitSeconds(3);
+        EXPECT_EQ(Scene(), GameData::ContentSelectInsideScene);
+        EXPECT_EQ(Count(With("GamePopupUI")), 0);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+};
+
+TEST_P(EveryMiniGame, AFirstWinIsCountedAndPaid) {
+    world_steps::OpenHouse(*this, State(0));
+    const size_t toys = UserControl::UserData().ContentSelectData.ToyDataList.size();
+
+    Enter(*this, Game(), CAT_TYPE::orange);
+    Bot().playUntilWon(*this);
+    WaitSeconds(2.8);
+    Shot("result");
+    const int earned = std::stoi(Find("CoinCard/Number").text.value());
+    EXPECT_EQ(Find("Panel/Cat").skin, "orange");
+    EXPECT_EQ(Wallet(*this), COINS + earned);
+
+    TurnCapsuleMachine(*this);
+    WaitForWorld(*this);
+    const int capsule = Wallet(*this) - COINS - earned;
+    EXPECT_TRUE(capsule >= 10 && capsule <= 30) << capsule;
+    EXPECT_EQ(Wins(), 1);
+    const bool earnsToy = Game() == GAME_TYPE::run || Game() == GAME_TYPE::jump;
+    EXPECT_EQ(UserControl::UserData().ContentSelectData.ToyDataList.size(), toys + earnsToy);
+}
+
+TEST_P(EveryMiniGame, LosingLeadsToAContinueARetryOrHome) {
+    LaunchInto(*this, State(1), Game());
+    Lose();
+    WaitSeconds(1);
+    Shot("continue");
+    WatchAdvert(*this);
+    WaitFrames(2);
+    EXPECT_EQ(Hearts(*this), 1);
+
+    Lose();
+    Decline(*this);
+    WaitFor("RetryButton");
+    WaitSeconds(1);
+    Shot("failed");
+    Retry(*this);
+    WaitUntil("three hearts", [this] { return Hearts(*this) == 3; });
+    EXPECT_EQ(GameManager::Instance()->GameResultData.score1, 0);
+    EXPECT_EQ(GameManager::Instance()->GameResultData.coin, 0);
+
+    Lose();
+    Decline(*this);
+    GoHome(*this);
+    EXPECT_EQ(Wallet(*this), COINS);
+    EXPECT_EQ(Wins(), 1);
+}
+
+TEST_P(EveryMiniGame, ItCanBeWonAfterAContinue) {
+    LaunchInto(*this, State(1), Game());
+    Lose();
+    WatchAdvert(*this);
+    Bot().playUntilWon(*this);
+    EXPECT_EQ(Wins(), 2);
+}
+
+TEST_P(EveryMiniGame, TheBackKeyLeadsHomeFromEveryStage) {
+    const auto hasBegun = [this] { return Count("GamePanel") > 0; };
+    const std::pair<const char*, std::function<void()>> stages[] = {
+        {"cut scene", [] {}},
+        {"opening", [&] { WaitUntil("the game", hasBegun); }},
+        {"tutorial", [&] { WaitUntil("the game", hasBegun), WaitSeconds(5); }},
+        {"continue popup", [&] { Lose(); }},
+        {"failed popup", [&] { Lose(), Decline(*this), WaitFor("RetryButton"); }},
+        {"countdown", [&] { Lose(), Decline(*this), Retry(*this), WaitFor("Countdown"); }},
+        {"result popup", [&] { Bot().playUntilWon(*this); }},
+    };
+
+    LaunchInto(*this, State(0), Game());
+    for (const auto& [stage, reach] : stages) {
+        SCOPED_TRACE(stage);
+        if (!GameManager::Exist()) Enter(*this, Game());
+        reach();
+        BackOut();
+    }
+}
+
+std::vector<GAME_TYPE> GamesWithBots() {
+    std::vector<GAME_TYPE> games;
+    for (const MiniGameBot& bot : MiniGameBot::All()) games.push_back(bot.game);
+    return games;
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryMiniGame);
+INSTANTIATE_TEST_SUITE_P(, EveryMiniGame, testing::ValuesIn(GamesWithBots()),
+                         [](const auto& info) { return std::string(ToString(info.param)); });
+
+}  // namespace
