@@ -27,8 +27,8 @@ namespace {
 constexpr float SWOLLEN = 1.05f;  // a pressed toy, and a box at the top of its breath
 constexpr int ALBUM_TOY_ID = 5;
 constexpr int COINS_THROWN = 5;
-constexpr Vec2 TRAIN_TOUCH_SIZE{11.47f, 1.53f};
-constexpr Vec2 TRAIN_TOUCH_OFFSET{0, 0.565f};
+const Rect TRAIN_TOUCH_AREA = Rect::FromCenter({0, 0.565f}, {11.47f, 1.53f});
+const Rect FOR_SALE_TOUCH_AREA = Rect::FromCenter({0, 1.4f}, {1.7f, 3.1f});  // the box, and the tag above it
 
 ContentSelectData& Owned() { return UserControl::UserData().ContentSelectData; }
 
@@ -76,6 +76,8 @@ void ToyItem::ShowForSale() {
     _priceText->text = std::to_string(toyDBData->cost);
     _priceIcon->picture =
         DResourceControl::GetAtlas("contentselectAtlas").GetSprite(fmt::format("talk_want_toy_{}", mapToy));
+    if (!_ownTouchArea) _ownTouchArea = _userInput->TouchCollider()->LocalBounds();
+    SetTouchArea(FOR_SALE_TOUCH_AREA);
     OnBoxTapped(&ToyItem::Buy);
 }
 
@@ -117,6 +119,12 @@ void ToyItem::ShowOpen() {
     if (mapToy == TOY_TYPE::ball && Owned().ContentArea[HOUSE_WORLD] > 1) {
         for (const auto& skeleton : pivot->GetComponentsInChildren<SkeletonAnimation>()) skeleton->SetFlipX(false);
     }
+}
+
+void ToyItem::SetTouchArea(Rect area) {
+    const auto box = _userInput->TouchCollider().As<BoxCollider>();
+    box->size = area.Size();
+    box->offset = area.Center();
 }
 
 void ToyItem::ShowRug(bool show) {
@@ -201,11 +209,8 @@ void ToyItem::SetupDefalutUserInput() {
     _userInput->onPress.Add(this, &ToyItem::OnPress);
     _userInput->onRelease.Add(this, &ToyItem::OnRelease);
     _userInput->SetEnabled(true);
-    if (mapToy == TOY_TYPE::train) {
-        const auto box = _userInput->TouchCollider().As<BoxCollider>();
-        box->size = TRAIN_TOUCH_SIZE;
-        box->offset = TRAIN_TOUCH_OFFSET;
-    }
+    if (_ownTouchArea) SetTouchArea(*_ownTouchArea);
+    if (mapToy == TOY_TYPE::train) SetTouchArea(TRAIN_TOUCH_AREA);
     InputManager::Instance()->SortByZOrder();
 }
 

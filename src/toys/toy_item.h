@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/saved/content_select_data.h"
@@ -84,6 +85,7 @@ private:
     void ShowForSale();
     void ShowGiftBox();
     void ShowOpen();
+    void SetTouchArea(Rect area);
     void ShowRug(bool show);
     void OnBoxTapped(void (ToyItem::*action)());
     void Buy();
@@ -103,6 +105,7 @@ private:
     Ref<WorldText> _priceText;
     Ref<Sprite> _priceIcon;  // shows what is in the box
     Subscription _boxTap;
+    std::optional<Rect> _ownTouchArea;  // kept while the box and its price tag take the touch
 };
 
 }  // namespace Tuvani::Velvetpaw

@@ -3,6 +3,7 @@
 #include "data/user_control.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
+#include "rooms/dress/dress_room_scene.h"
 #include "toys/combine/toy_item_combine.h"
 #include "toys/toy_manager.h"
 #include "world/cats/cat_manager.h"
@@ -78,7 +79,8 @@ TEST_F(Toys, TwoQuickTapsBuyOnce) {
 
 TEST_F(Toys, AToyIsKeptWhenTheGameEndsWhileItsCoinsFly) {
     OpenHouse(*this, WithPlayroom().Coins(BALLPOOL_PRICE));
-    TapToy(TOY_TYPE::ballpool);
+    BringIntoView(*this, Toy(TOY_TYPE::ballpool));
+    Tap(Selector("Contents").Under("Toy_ballpool"));  // the picture on the tag
     Restart();
     WaitForHouse(*this);
     EXPECT_EQ(Coins(), 0);
@@ -94,6 +96,50 @@ TEST_F(Toys, CatsWishMostlyForFreeToysOfTheirOwnWorld) {
         ++wishes[GameData::Instance()->GetDBToyData(ToyManager::Instance()->GetVacancyToyItem()->id).ToyType];
     EXPECT_NEAR(wishes[TOY_TYPE::teacup], 290, 50);
     EXPECT_EQ(wishes[TOY_TYPE::dressroom] + wishes[TOY_TYPE::teacup], 1000);
+}
+
+TEST_F(Toys, ADoorToySeatsItsCatAndTakesNoMoreTouches) {
+    OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::studio));
+    for (const TOY_TYPE door : {TOY_TYPE::dressroom, TOY_TYPE::studio}) {
+        CarryCat(*this, sherbet, door);
+        WaitFrames(2);
+        Tap("CatButton");
+        WaitSeconds(0.7);
+        Shot(ToString(door));
+        EXPECT_FALSE(Sees(With("CatListPopupUI")));
+        EXPECT_EQ(Find(Selector("Body").Under("cat_sherbet")).animation, fmt::format("toy_inside/{}", door));
+        WaitForSound("contents_2_dressroom_open", 1);
+        Restart();
+        ForgetHistory();
+        WaitForHouse(*this);
+    }
+}
+
+TEST_F(Toys, NewClothesGetAPartyAfterWhichTheHouseCanBePlayed) {
+    OpenHouse(*this);
+    ScrollTo(*this, -24);
+    DressRoomScene::CatChanged() = true;
+    ContentSelectManager::Instance()->SceneChangeData.SetType(sherbet, TOY_TYPE::dressroom, SCENE_TYPE::toy);
+    ContentSelectManager::Instance()->SceneChange(GameData::ContentSelectInsideScene);
+    WaitForSound("contents_cat_party");
+    WaitSeconds(1.6);
+    ShotAtEachShape("party");
+    EXPECT_EQ(Find(Selector("Body").Under("cat_sherbet")).animation, "joy");
+    EXPECT_EQ(Find(Selector("Body").Under("cat_orange")).animation, "look");
+    WaitUntilGone("DressRoomLight", 3);
+    CarryCat(*this, orange, TOY_TYPE::cushion);
+    WaitForSound("contents_cat_bed", 2);
+}
+
+TEST_F(Toys, ACatThatIsCalledAsItJumpsOffComesAllTheSame) {
+    OpenHouse(*this);
+    CarryCat(*this, orange, TOY_TYPE::cushion);
+    const auto cat = Get<CatModel>(Cat(orange));
+    ScrollTo(*this, 0);
+    WaitUntil("it jumps off", [&] { return !cat->IsActiveToy; });
+    CatManager::Instance()->CatCall(orange);
+    WaitSeconds(0.7);
+    EXPECT_NEAR(cat->Object()->Position().x, CameraX(), 0.5f);
 }
 
 class Combining : public Journey {

@@ -30,8 +30,10 @@ bool IsGrown(CAT_TYPE type) {
     return cat && cat->level >= GROWN_LEVEL;
 }
 
+const char* GetCatSign(CAT_TYPE type) { return IsGrown(type) ? "cat" : "egg"; }
+
 void ShowCat(Ref<Image> image, CAT_TYPE type) {
-    const auto name = fmt::format("{}_{}", IsGrown(type) ? "cat" : "egg", type);
+    const auto name = fmt::format("{}_{}", GetCatSign(type), type);
     image->picture = DResourceControl::GetAtlas("contentselectAtlas").GetSprite(name);
     image->SetNativeSize();
 }
