@@ -65,7 +65,7 @@ protected:
         Get<GameScene>()->Init();
         WaitFor("GamePanel");
         WaitUntil("the fade's end", [this] { return !IsLoading(); });
-        Get<GameUI>()->Init();
+        Manager()->Object()->Root()->GetComponentInChildren<GameUI>(Include::Inactive)->Init();
         Get<GameUI>()->ShowInfo();
         Manager()->GameResultData = {.score1 = 12, .coin = 7, .ScoreSprite = Picture::Load("kit/jelly")};
     }
