@@ -2,6 +2,7 @@
 #include "engine/resources/resources.h"
 #include "journeys/journey.h"
 #include "journeys/mini_game_steps.h"
+#include "journeys/world_steps.h"
 #include "minigames/frame/game_manager.h"
 #include "minigames/frame/hud/game_ui.h"
 
@@ -19,7 +20,6 @@ protected:
 TEST_F(CatSelection, OnlyGrownCatsAreOnStageAndOneIsAwakeAtATime) {
     Open(SavedState::AfterTutorial().Cat(CAT_TYPE::lemon, BABY_LEVEL));
     EXPECT_EQ(Count(With("GameSelectCat")), 4);  // with the guide
-    EXPECT_TRUE(Heard("narr_kitten_39"));
     EXPECT_FALSE(Sees("CheckButton"));
 
     WaitSeconds(4.6);
@@ -40,6 +40,26 @@ TEST_F(CatSelection, OnlyGrownCatsAreOnStageAndOneIsAwakeAtATime) {
     EXPECT_EQ(Find("cat_orange").animation, "game_common/sleep") << "the finger slid off";
 }
 
+TEST_F(CatSelection, ItIsReachedThroughTheGameListAndLeftWithTheBackKey) {
+    world_steps::OpenHouse(*this);
+    for (const char* greeting : {"narr_kitten_39", "narr_kitten_38"}) {
+        ForgetHistory();
+        MiniGames::ChooseGame(*this, GAME_TYPE::jump);
+        EXPECT_TRUE(Heard(greeting)) << greeting;
+        Back();
+        world_steps::WaitForHouse(*this);
+    }
+
+    MiniGames::ChooseGame(*this, GAME_TYPE::run);
+    TapWhenShown("cat_orange");
+    WaitSeconds(0.6);
+    TapWhenShown("CheckButton");
+    WaitSeconds(0.5);
+    Shot("spotlight");
+    EXPECT_EQ(GameScene::GameInfoData().PlayCatType, CAT_TYPE::orange);
+    EXPECT_EQ(GameScene::GameInfoData().PlayGameName(), GameData::RunGameScene);
+}
+
 TEST_F(CatSelection, EachOfTheNineteenCanBeChosen) {
     Open(SavedState::EverythingOwned());
     for (const CAT_TYPE cat : AllCatTypes()) {
@@ -57,7 +77,7 @@ protected:
     void Open() {
         MiniGames::LaunchInto(*this, SavedState::AfterTutorial().Coins(100), GAME_TYPE::jump, CAT_TYPE::sherbet,
                               GameData::CharacterSelectScene);
-        for (const char* part : {"Main Camera", "EffectManager", "Select", "Cats", "BackButton"}) {
+        for (const char* part : {"Main Camera", "EffectManager", "UIManager", "Select", "Cats", "BackButton"}) {
             Destroy(Find(part).object->Root());
         }
         WaitFrames();

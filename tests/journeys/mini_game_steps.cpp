@@ -6,6 +6,7 @@
 #include "data/user_control.h"
 #include "engine/resources/resources.h"
 #include "minigames/frame/game_scene.h"
+#include "services/plugin/native_manager.h"
 
 using namespace Tuvani::Velvetpaw;
 using drive::With;
@@ -49,6 +50,7 @@ void LaunchInto(Driver& driver, SavedState state, GAME_TYPE game, CAT_TYPE cat, 
     const auto tables = Instantiate(Resources::Template("Prefabs/DataDownloader"))->GetComponent<DataDownloader>();
     tables->Run(tables->ILoad());
     UserControl::Init();
+    NativeManager::Init();  // without the plug-in, every advert would count as watched
 
     GameScene::GameInfoData().Init(game, GameData::ContentSelectInsideScene);
     GameScene::GameInfoData().PlayCatType = cat;

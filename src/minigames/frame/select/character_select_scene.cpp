@@ -58,13 +58,7 @@ Task CharacterSelectScene::Load() {
     co_return;
 }
 
-void CharacterSelectScene::OnBackClick() {
-    // Leaving kills the tweens, and the spotlight would then stay over every later scene.
-    if (!_isConfirmed) DContentBase::OnBackClick();
-}
-
 void CharacterSelectScene::OnSelectCat(Ref<GameSelectCat> cat) {
-    if (_isConfirmed) return;
     CheckButtonOn();
     PrevCat = std::exchange(SelectCat, cat->Type());
     MoveSparkle(cat->Object()->Position() + SPARKLE_OFFSET);

@@ -21,8 +21,6 @@ public:
     CAT_TYPE PrevCat = CAT_TYPE::none;
 
 private:
-    void OnBackClick() override;
-
     void CheckButtonOn();
     void Confirm();
     void LoadGame();
@@ -37,7 +35,7 @@ private:
     Ref<SceneObject> _particle;
 
     bool _initButton = false;
-    bool _isConfirmed = false;
+    bool _isConfirmed = false;  ///< a second spotlight would kill the tweens of the loading screen
     std::optional<Subscription> _disposable;
     std::vector<Ref<GameSelectCat>> _guideCatList;
     Tween _particleSequence;
