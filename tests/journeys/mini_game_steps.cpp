@@ -6,7 +6,6 @@
 #include "data/user_control.h"
 #include "engine/resources/resources.h"
 #include "minigames/frame/game_scene.h"
-#include "services/plugin/native_manager.h"
 
 using namespace Tuvani::Velvetpaw;
 using drive::With;
@@ -50,7 +49,6 @@ void LaunchInto(Driver& driver, SavedState state, GAME_TYPE game, CAT_TYPE cat, 
     const auto tables = Instantiate(Resources::Template("Prefabs/DataDownloader"))->GetComponent<DataDownloader>();
     tables->Run(tables->ILoad());
     UserControl::Init();
-    NativeManager::Init();  // without the plug-in, every advert would count as watched
 
     GameScene::GameInfoData().Init(game, GameData::ContentSelectInsideScene);
     GameScene::GameInfoData().PlayCatType = cat;
@@ -76,9 +74,9 @@ void Enter(Driver& driver, GAME_TYPE game, CAT_TYPE cat) {
     ChooseCat(driver, cat);
 }
 
-bool IsWon(const Driver& driver) { return driver.Count("GameResultUI") > 0; }
+bool IsWon(const Driver& driver) { return driver.Count(With("GameResultUI")) > 0; }
 
-bool IsLost(const Driver& driver) { return driver.Count("GameContinueUI") > 0; }
+bool IsLost(const Driver& driver) { return driver.Count(With("GameContinueUI")) > 0; }
 
 int Hearts(const Driver& driver) {
     const auto isWhole = [](const drive::Sighting& heart) {
