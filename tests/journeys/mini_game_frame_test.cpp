@@ -153,6 +153,16 @@ TEST_F(EmptyGame, HomeRightAfterRetryIsIgnored) {
     EXPECT_EQ(MiniGames::Wallet(*this), 100);
 }
 
+TEST_F(EmptyGame, LeavingJustAfterTheLastLifeOffersNoContinue) {
+    Open();
+    Manager()->SetGameStatus(GAME_STATUS::STOP);
+    WaitSeconds(1.8);
+    Back();
+    MiniGames::WaitForWorld(*this);
+    EXPECT_FALSE(Heard("game_popup_again_01"));
+    EXPECT_FALSE(GameManager::Exist());
+}
+
 TEST_F(EmptyGame, AStarLightsOnceAtEachThirdOfTheGoal) {
     Open();
     const auto gauge = Get<GameGaugeStar>();
