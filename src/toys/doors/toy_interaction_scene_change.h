@@ -11,6 +11,7 @@ public:
 
     void OnPlay(Ref<CatModel> cat) override;
     void ToySoundPlay(Ref<CatModel> cat) override {}
+    void ToySoundStop(Ref<CatModel> cat) override {}
     void CatAnimationPlay(Ref<CatModel> cat) override { LoopRideAnimation(cat); }
 
 private:

@@ -44,7 +44,8 @@ void CatEggModel::Refresh() {
         OnInput();
         CatManager::Instance()->EggReadyJump();
     } else if (!_slider) {
-        _slider = UIManager::Instance()->CreateEggTimeSlider(this, Object()->Position() + TIMER_OFFSET);
+        const Vec2 middle = _catModel->Skeleton()->Object()->Position();
+        _slider = UIManager::Instance()->CreateEggTimeSlider(this, middle + TIMER_OFFSET);
     }
 }
 
