@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "world/cats/cat_model.h"
@@ -23,6 +24,7 @@ class CatShadow : public Component {
 
     bool IsOnFloor() const {
         if (!_cat->IsGrown()) return true;
+        if (!_cat->GetComponent<NavAgent>()->IsEnabled()) return false;
         const CAT_STATUS status = _cat->CatModelPlayController()->CAT_STATUS;
         return !_cat->IsActiveToy && status != CAT_STATUS::toy && status != CAT_STATUS::oncatch;
     }

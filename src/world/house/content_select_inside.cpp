@@ -115,6 +115,7 @@ Task ContentSelectInside::IStartContent() {
         SetupDoorUserInput();
     }
     if (_tutorial->CheckTutorial()) {
+        ContentSelectTutorial::UnlockJumpGame();  // the last cat may have grown while the house was being left
         PlayBGM();
         co_await ICombackScene();
     } else {
