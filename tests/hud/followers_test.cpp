@@ -29,5 +29,13 @@ TEST_F(Followers, AStoppedFollowerSetsOffAgainAtInit) {
     EXPECT_TRUE(Near(missile->Object()->Position(), {3, 2}));
 }
 
+TEST_F(Followers, TheOffsetRaisesTheAimAndDoesNotAddUp) {
+    const auto missile = Make<DTargetFollow>();
+    missile->Init(Build("{position: [3, 2]}"), 0.15f);
+    missile->YOffset = 0.45f;
+    RunSeconds(2);
+    EXPECT_TRUE(Near(missile->Object()->Position(), {3, 2.45f}));
+}
+
 }  // namespace
 }  // namespace Tuvani::Velvetpaw

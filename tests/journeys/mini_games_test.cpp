@@ -99,10 +99,11 @@ TEST_P(EveryMiniGame, TheBackKeyLeadsHomeFromEveryStage) {
         {"cut scene", [] {}},
         {"opening", [&] { WaitUntil("the game", hasBegun); }},
         {"tutorial", [&] { WaitUntil("the game", hasBegun), WaitSeconds(5); }},
+        // The win comes before the losses, as the very first run cannot be lost.
+        {"result popup", [&] { Bot().playUntilWon(*this); }},
         {"continue popup", [&] { Lose(); }},
         {"failed popup", [&] { Lose(), Decline(*this), WaitFor("RetryButton"); }},
         {"countdown", [&] { Lose(), Decline(*this), Retry(*this), WaitFor("Countdown"); }},
-        {"result popup", [&] { Bot().playUntilWon(*this); }},
     };
 
     LaunchInto(*this, State(0), Game());

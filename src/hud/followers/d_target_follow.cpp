@@ -19,7 +19,7 @@ void DTargetFollow::Init(Ref<SceneObject> target, float speed) {
 
 void DTargetFollow::Update() {
     if (Stop || !_target) return;
-    Object()->SetPosition(SmoothDamp(Object()->Position(), _target->Position(), _lerp, _speed) + Vec2(0, YOffset));
+    Object()->SetPosition(SmoothDamp(Object()->Position(), _target->Position() + Vec2(0, YOffset), _lerp, _speed));
 }
 
 }  // namespace Tuvani::Velvetpaw

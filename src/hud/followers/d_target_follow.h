@@ -13,7 +13,7 @@ public:
     void Init(Ref<SceneObject> target, float speed);
 
     bool Stop = false;
-    float YOffset = 0;  ///< added in every frame
+    float YOffset = 0;  ///< it aims this far above the target
 
 private:
     void Update() override;

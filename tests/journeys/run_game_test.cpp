@@ -1,0 +1,216 @@
+#include <set>
+
+#include "journeys/journey.h"
+#include "journeys/mini_game_steps.h"
+#include "journeys/run_bot.h"
+#include "minigames/run/course/run_object_creator.h"
+#include "minigames/run/run_game_manager.h"
+#include "minigames/run/run_player_controller.h"
+
+using namespace Tuvani::Velvetpaw;
+using namespace Tuvani::Velvetpaw::RunGame;
+using namespace MiniGames;
+using namespace run_bot;
+
+namespace {
+
+class RunJourney : public Journey {
+protected:
+    static Ref<RunGameManager> Game() { return RunGameManager::instance(); }
+    static Ref<RunPlayerController> Cat() { return Game()->RunPlayerController(); }
+
+    void Open(int wins, int thema = 0, CAT_TYPE cat = CAT_TYPE::lemon) {
+        LaunchInto(*this, SavedState::AfterTutorial().Game(GAME_TYPE::run, wins).Set("velvetpaw_runindex", thema),
+                   GAME_TYPE::run, cat);
+    }
+
+    void OpenAndStart(int wins, int thema = 0) {
+        Open(wins, thema);
+        WaitUntil("the start", [] { return Game()->IsPlaying(); });
+    }
+
+    /// Puts a thing on the course, so far ahead of the cat and so high above its middle.
+    Ref<SceneObject> Place(RUNOBJECT_TYPE type, Vec2 ahead, int index = 0) {
+        return Game()->RunObjectCreator()->InstantiateItem(Cat()->Object()->Position() + ahead, type, index);
+    }
+
+    void Give(PowerUp powerUp) {
+        Place(RUNOBJECT_TYPE::ITEM, {1, 0}, static_cast<int>(powerUp));
+        WaitUntil("the power-up", [=] { return Cat()->Has(powerUp); });
+    }
+
+    float HighestPoint() {
+        float highest = 0;
+        WaitUntil("the landing", [&] { return highest = std::max(highest, Height(*this)), Cat()->JumpCount() == 0; });
+        return highest;
+    }
+
+    /// Plays well to the result popup, with a picture every few seconds.
+    void Finish() {
+        for (int shots = 0; !IsWon(*this); PlayAMoment(*this)) {
+            ASSERT_EQ(Game()->Life(), 3);
+            ASSERT_LT(Frame(), 60 * 240);
+            if (Frame() / 240 > shots) Shot(fmt::format("play_{:02}", shots = Frame() / 240));
+        }
+    }
+};
+
+TEST_F(RunJourney, TheTutorialWaitsForThreeTapsAndLeadsIntoTheFirstCourse) {
+    Open(0);
+    WaitForSound("narr_kitten_44");
+    Shot("cut_scene_0");
+    WaitForSound("run_1_cat_jelly");
+    Shot("cut_scene_1");
+    for (int lesson = 0; lesson < 3; ++lesson) {
+        WaitFor("LessonHand");
+        WaitSeconds(3);
+        Shot(fmt::format("lesson_{}", lesson));
+        EXPECT_EQ(Height(*this) > 1, lesson == 2);
+        Jump(*this);
+        EXPECT_FALSE(Sees("LessonHand"));
+    }
+    EXPECT_EQ(TimesHeard("run_1_cat_jelly"), 4);
+    EXPECT_EQ(Game()->GameResultData.score1, 1);
+    WaitForSound("narr_kitten_47");
+    WaitSeconds(5);
+    ShotAtEachShape("running");
+
+    // A child who never taps again wins too.
+    WaitForSound("run_2_particle", 60);
+    WaitSeconds(0.7);
+    Shot("finish");
+    EXPECT_TRUE(Sees("Gift"));
+    EXPECT_NEAR(Cat()->Object()->LocalPosition().x, 3, 0.01);
+    EXPECT_GT(Game()->GameResultData.score1, 50);
+    EXPECT_EQ(Game()->Life(), 3);
+    EXPECT_EQ(Prefs::GetInt("velvetpaw_runindex", 0), 1);
+}
+
+TEST_F(RunJourney, ASecondTapAFifthOfASecondLaterJumpsHigherAndAThirdDoesNothing) {
+    OpenAndStart(1);
+    WaitSeconds(0.6);
+    Jump(*this);
+    const float single = HighestPoint();
+    EXPECT_NEAR(single, 2.3, 0.1);
+
+    WaitSeconds(0.1);
+    ForgetHistory();
+    for (int tap = 0; tap < 3; ++tap) {
+        const int pressed = Frame();
+        Tap("TouchField/JumpButton");
+        WaitFrames(12 - (Frame() - pressed));
+    }
+    EXPECT_EQ(TimesHeard("run_2_cat_jump"), 2);
+    EXPECT_GT(HighestPoint(), single + 0.4f);
+}
+
+TEST_F(RunJourney, ACatHurtInTheAirRunsOnAfterLanding) {
+    OpenAndStart(1, 1);
+    Place(RUNOBJECT_TYPE::OBSTACLE_BIG, {0.9f, 0});
+    Jump(*this);
+    WaitForSound("run_2_cat_crush", 1);
+    WaitFrames(10);
+    Shot("hurt");
+    EXPECT_EQ(Game()->GameSpeed(), 0);
+    WaitSeconds(1.5);
+    EXPECT_EQ(Hearts(*this), 2);
+    EXPECT_EQ(Cat()->RunStatus(), RunPlayerController::RUN_STATUS::RUN);
+    EXPECT_EQ(Game()->GameSpeed(), RunGameManager::GameSpeedDefault);
+}
+
+TEST_F(RunJourney, AJumpCutShortByAContinueLeavesTheCatOnTheGround) {
+    OpenAndStart(1);
+    Jump(*this);
+    Cat()->Initialized();
+    WaitSeconds(2);
+    EXPECT_NEAR(Height(*this), 0, 0.05);
+}
+
+TEST_F(RunJourney, TheCatJumpsUpThroughAPlatformLandsOnItAndDropsOffItsEnd) {
+    OpenAndStart(1);
+    Place(RUNOBJECT_TYPE::PLATFORM, {1, 0.75f});
+    Place(RUNOBJECT_TYPE::PLATFORM, {4, 0.75f});
+    Jump(*this);
+    HighestPoint();
+    EXPECT_NEAR(Height(*this), 1.75, 0.1);
+    WaitSeconds(1.2);
+    EXPECT_NEAR(Height(*this), 0, 0.05);
+}
+
+TEST_F(RunJourney, ABoxSpraysTenJelliesThatCanAllBeCaught) {
+    OpenAndStart(1, 2);
+    Place(RUNOBJECT_TYPE::BOX, {1, 0});
+    WaitSeconds(0.5);
+    Shot("spray");
+    WaitSeconds(2.4);
+    EXPECT_EQ(Game()->GameResultData.score1, 10);
+}
+
+TEST_F(RunJourney, PompittoTurnsObstaclesIntoJellies) {
+    OpenAndStart(1, 1);
+    Give(PowerUp::Pompitto);
+    Place(RUNOBJECT_TYPE::OBSTACLE_BIG, {9, 0});
+    WaitForSound("run_2_item_pompitto_wand", 2);
+    WaitFrames(5);
+    Shot("magic");
+    WaitForSound("run_2_change_jelly_02", 1);
+    WaitSeconds(2.2);
+    EXPECT_EQ(Game()->GameResultData.score1, 6);
+    WaitUntilGone("Pompitto", 4);
+    WaitUntilGone("Missiles/*", 2);
+    EXPECT_EQ(Game()->Life(), 3);
+}
+
+TEST_F(RunJourney, TheMagnetPullsInWhatIsOutOfReach) {
+    OpenAndStart(1, 2);
+    Give(PowerUp::Magnet);
+    Place(RUNOBJECT_TYPE::COIN, {6, 3});
+    WaitSeconds(1);
+    Shot("magnet");
+    WaitSeconds(1);
+    EXPECT_EQ(Game()->GameResultData.coin, 1);
+}
+
+TEST_F(RunJourney, AGiantOrAFastCatKnocksObstaclesAwayForFiveSeconds) {
+    OpenAndStart(1);
+    for (const PowerUp powerUp : {PowerUp::Giant, PowerUp::Speed}) {
+        ForgetHistory();
+        Give(powerUp);
+        Place(RUNOBJECT_TYPE::OBSTACLE_SMALL, {4, 0}, 1);
+        WaitForSound("run_2_villain_knock", 2);
+        WaitFrames(8);
+        Shot(powerUp == PowerUp::Giant ? "giant" : "speed");
+        EXPECT_EQ(Game()->GameSpeed() == RunGameManager::GameSpeedBoost, powerUp == PowerUp::Speed);
+        WaitUntil("its end", [=] { return !Cat()->Has(powerUp); }, 10);
+    }
+    EXPECT_EQ(Game()->GameSpeed(), RunGameManager::GameSpeedDefault);
+    EXPECT_EQ(Game()->Life(), 3);
+}
+
+class RunFixedCourse : public RunJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(RunFixedCourse, IsFinishedWithoutAScratch) {
+    Open(GetParam(), GetParam());
+    Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RunFixedCourse, testing::Values(0, 1, 2));
+
+TEST_F(RunJourney, LongDrawnCoursesHoldEveryPatternAndAreFinishedWithoutAScratch) {
+    std::set<PATTERN_TYPE> met;
+    for (const int wins : {3, 5, 7, 11, 21, 4}) {
+        SCOPED_TRACE(wins);
+        options.engine.seed = wins;
+        OpenAndStart(wins, wins % 3);
+        const auto pieces = FindAll(With("PatternData"));
+        EXPECT_EQ(pieces.size(), wins == 5 ? 22 : wins == 7 ? 27 : 32);
+        for (const auto& piece : pieces) met.insert(piece.object->GetComponent<PatternData>()->PatternType);
+        MiniGameBot::Of(GAME_TYPE::run).playUntilWon(*this);
+        EXPECT_EQ(Game()->Life(), 3);
+        EXPECT_GT(Game()->GameResultData.coin, 0);
+        Quit();
+    }
+    EXPECT_EQ(met.size(), static_cast<size_t>(PATTERN_TYPE::stage0));
+}
+
+}  // namespace
