@@ -97,6 +97,7 @@ TEST_F(Tutorial, LeadsANewPlayerFromTheLogoToThreeGrownCats) {
     PlayUntil(*this, "the purchase", [] { return LessonsDone() == 2; });
     EXPECT_EQ(Coins(), 5);
     Linger("3_second_egg", 4);
+    EXPECT_TRUE(Sees("CoinPlace/CoinBox"));
 
     PlayUntilSeen("HandsGuideDrag");
     Linger("3_drag", 1.4);
@@ -152,6 +153,18 @@ TEST_F(Tutorial, ACatThatIsEatingCanStillBeTakenToTheMachine) {
     Drag("Jelly", Cat(strawberry), 0.2);
     WaitForSound("contents_cat_eat_fish", 1);
     PlayUntilHeard("narr_kitten_85");
+}
+
+TEST_F(Tutorial, CatsThatAlreadySitOnTheMachineAreTakenOffFirst) {
+    for (const auto early : {strawberry, pompitto}) {
+        OpenHouse(*this, BeforeCombining());
+        PlayUntilHeard("contents_kitten_milk");
+        CarryCat(*this, early, TOY_TYPE::combine);
+        PlayUntilHeard("contents_kitten_joy");
+        ASSERT_TRUE(Get<CatModel>(Cat(early))->IsActiveToy);
+        PlayUntilHeard("narr_kitten_85");
+        Quit();
+    }
 }
 
 TEST_F(Tutorial, GoesOnFromAStepThatWasDoneButNotCounted) {

@@ -34,6 +34,7 @@ void CatListPopupUI::Init() {
                                     _hasPoppedIn = true;
                                     for (const auto& item : _itemList) item->OnInput(this);
                                 }});
+    _coinPlace = Hud()->CoinBoxUI()->Object()->Parent();
     Hud()->CoinBoxUI()->Object()->SetParent(Object());  // above the dim
 
     CloseBtnGO()->SetActive(true);
@@ -47,10 +48,17 @@ void CatListPopupUI::Close(Action oncompleted) {
     _closeBtn->Release();
     ItemRelease();
     Hide("contents_list_close", {this, [this, oncompleted] {
-                                     Hud()->CoinBoxUI()->Object()->SetParent(Hud()->Object());
+                                     PutCoinsBack();
                                      oncompleted();
                                      MObjectPool::Recycle(this);
                                  }});
+}
+
+// Its place keeps it in the corner when the window changes shape, and locks it in the tutorials.
+void CatListPopupUI::PutCoinsBack() {
+    const auto counter = Hud()->CoinBoxUI()->Object();
+    counter->SetParent(_coinPlace);
+    counter->SetLocalPosition({0, 0});
 }
 
 void CatListPopupUI::OnCatCall(CAT_TYPE catType) {

@@ -35,6 +35,9 @@ public:
     CAT_TYPE LastCallCat = CAT_TYPE::none;
 
 private:
+    void PutCoinsBack();
+
+    Ref<SceneObject> _coinPlace;  // in the HUD, from where the coin counter is borrowed
     std::vector<Ref<CatListPopupUIItem>> _itemList;
     bool _hasPoppedIn = false;
 };
