@@ -14,6 +14,7 @@
 #include "hud/ui_manager.h"
 #include "minigames/frame/game_scene.h"
 #include "services/analytics/firebase_manager.h"
+#include "services/sound/extension.h"
 #include "toys/toy_item.h"
 #include "toys/toy_manager.h"
 #include "world/cats/cat_manager.h"
@@ -28,6 +29,11 @@ namespace {
 
 /// Agents find their place on a new mesh within this many frames.
 constexpr int SETTLING_FRAMES = 5;
+
+/// The tune that the last visit to each world played.
+struct MusicRotation {
+    std::array<size_t, 2> bgmIndex{};
+};
 
 SceneChangeData& Record() { return ContentSelectManager::Instance()->SceneChangeData; }
 
@@ -98,6 +104,12 @@ void ContentSelect::GameSelect(int index) {
     Record().CameraPosition = Camera::Main()->Object()->Position();
     Record().SceneType = SCENE_TYPE::game;
     DSceneLoadManager::Instance()->SceneLoad(GameData::CharacterSelectScene, false, ScreenEffectType::Object);
+}
+
+void ContentSelect::PlayBGM() {
+    size_t& index = PerRun<MusicRotation>().bgmIndex.at(ContentSelectManager::Instance()->CurrentContentSelectIndex());
+    index = (index + 1) % _bgmKeys.size();
+    Extension::Play(_bgmKeys[index]);
 }
 
 void ContentSelect::ApplyStoredArea() {

@@ -24,6 +24,7 @@ public:
 
 protected:
     static constexpr const char* ANALYTICS_NAME = "contents_select";
+    static constexpr const char* TUTORIAL_MUSIC = "bgm_contents_tutoral";
 
     void Awake() override;
     void OnDestroy() override;
@@ -40,6 +41,8 @@ protected:
     virtual Task ICombackAlbum();
     virtual Task ICombackCatSelect();
 
+    /// Plays the next of this world's tunes.
+    void PlayBGM();
     /// Opens this world as far as the saved state says.
     static void ApplyStoredArea();
     /// Puts the camera back where the hand-over record says it stood.

@@ -34,18 +34,12 @@
 namespace Tuvani::Velvetpaw {
 namespace {
 
-constexpr const char* TUTORIAL_MUSIC = "bgm_contents_tutoral";
 constexpr int TUTORIAL_COINS = 10;
 constexpr int DRESS_ROOM_ID = 2;  // the daily gifts begin with it
 constexpr float CAT_LIST_HINT_SECONDS = 60;
 constexpr int MOST_CATS_FOR_HINT = 3;
 constexpr Vec2 BALLOON_LANDING_VIEW{35, 0};
 constexpr float ALBUM_SPARKLE_DELAY = 0.25f;
-
-/// The tune that the last visit played.
-struct MusicRotation {
-    size_t bgmIndex = 0;
-};
 
 SceneChangeData& Record() { return ContentSelectManager::Instance()->SceneChangeData; }
 
@@ -100,12 +94,6 @@ void ContentSelectInside::OnBackClick() {
     if (loader->IsSceneLoading()) return;  // the loader would refuse, and leave a house without its start flow
     StopAllSteps();
     loader->SceneLoad(GameData::HomeScene, false, ScreenEffectType::Fade);
-}
-
-void ContentSelectInside::PlayBGM() {
-    size_t& index = PerRun<MusicRotation>().bgmIndex;
-    index = (index + 1) % _bgmKeys.size();
-    Extension::Play(_bgmKeys[index]);
 }
 
 Task ContentSelectInside::IStartContent() {

@@ -30,8 +30,6 @@ public:
     void Init() override;
     Task Load() override;
 
-    /// Plays the other of the house's two tunes.
-    void PlayBGM();
     /// Leaves only the album button to press.
     void OnAlbumMask();
 
