@@ -20,6 +20,7 @@ public:
     /// Seats a cat that has come with the balloon.
     void CatIn(Ref<CatModel> cat) override;
     void ToySoundPlay(Ref<CatModel>) override {}
+    void ToySoundStop(Ref<CatModel>) override {}
     void ToyAnimationPlay() override;
     void CatAnimationPlay(Ref<CatModel> cat) override { LoopRideAnimation(cat); }
 

@@ -3,10 +3,13 @@
 #include "data/saved/user_data.h"
 #include "data/user_control.h"
 #include "foundation/common/d_common.h"
+#include "foundation/input/input_manager.h"
 #include "foundation/input/user_input.h"
 #include "foundation/scenes/d_scene_load_manager.h"
 #include "hud/ui_manager.h"
 #include "world/content_select_manager.h"
+#include "world/touch/content_select_touch_manager.h"
+#include "world/touch/touch_object.h"
 
 namespace Tuvani::Velvetpaw {
 
@@ -25,12 +28,16 @@ void ToyItemAirBalloon::SetUserInput() {
 }
 
 void ToyItemAirBalloon::Swell() {
+    // A child who reaches for a cat in front of the basket does not mean to leave.
+    _isPressed = !ContentSelectTouchManager::Instance()->PickAt(InputManager::Instance()->GetInputWorldPosition());
+    if (!_isPressed) return;
     Tween::Kill(Object());
     DCommon::SetScale(Object(), 1.05f, 0.3f);
     ContentSelectManager::Instance()->SetTouchInteraction(false);
 }
 
 void ToyItemAirBalloon::LetGo() {
+    if (!std::exchange(_isPressed, false)) return;
     ContentSelectManager::Instance()->SetTouchInteraction(true);
     const bool tapped = IsTouchInside();
     SpringBack(tapped);

@@ -20,6 +20,8 @@ public:
 private:
     void Swell();
     void LetGo();
+
+    bool _isPressed = false;
 };
 
 }  // namespace Tuvani::Velvetpaw

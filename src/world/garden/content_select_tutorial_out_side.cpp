@@ -203,6 +203,12 @@ Ref<CatBalloonUI> ContentSelectTutorialOutSide::ShowMissedFriend() {
 }
 
 Task ContentSelectTutorialOutSide::GuideThroughList(Ref<CatListPopupUI> list) {
+    // At once: a list that closed without a choice would leave nobody to call.
+    list->NoCall = true;
+    list->SetTargetBlock(_cat->Type(), false);
+    list->SetEggBlock(false);
+    list->CloseBtnGO()->SetActive(false);
+
     const auto ui = UIManager::Instance();
     _hand->SetActive(false);
     ui->SetInteractionCanvasGroup(ui->UICanvasGroup(), false);
@@ -210,11 +216,7 @@ Task ContentSelectTutorialOutSide::GuideThroughList(Ref<CatListPopupUI> list) {
     ui->SetInteractionCanvasGroup(ui->UICanvasGroup(), true);
     co_await Seconds(BEAT);
 
-    list->NoCall = true;
-    list->SetTargetBlock(_cat->Type(), false);
-    list->SetEggBlock(false);
-    list->CloseBtnGO()->SetActive(false);
-    PointAt(list->GetCatListPopupUIItem(_friendCat->Type())->Object());
+    if (list->IsReady()) PointAt(list->GetCatListPopupUIItem(_friendCat->Type())->Object());
     co_await Until([] { return !OpenList(); });
 }
 

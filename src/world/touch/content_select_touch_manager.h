@@ -32,6 +32,8 @@ public:
     Vec2 GetNavRandomPosition(Vec2 orizin, float dist) const;
     /// Lets carried cats reach the bottom of a screen that is taller than the design.
     void BoundaryResolution();
+    /// The cat that a press at this point in the world would pick up, if any.
+    Ref<TouchObject> PickAt(Vec2 point) const;
 
     Ref<BoxCollider> CameraBoundray;
     Ref<BoxCollider> CatBoundray;
@@ -42,7 +44,6 @@ private:
     void OnPress(Vec2 point);
     void OnDrag(Vec2 point);
     void OnRelease(Vec2 point);
-    Ref<TouchObject> PickAt(Vec2 point) const;
     void ScrollAtEdge();
     void FitFirstRoomToView();
     void OnViewResized();
