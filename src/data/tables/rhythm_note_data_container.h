@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/render/picture.h"
 #include "foundation/library.h"
 
 namespace Tuvani::Velvetpaw {
@@ -17,11 +19,15 @@ struct RhythmNoteDataContainer {
             fields("previewStartTime", previewStartTime)("previewEndTime", previewEndTime);
         }
 
+        /// The first clip of its row in the scene's sound table; empty when there is none.
+        AudioClip GetAudioClip() const;
+        float GetSourceObjectVolume() const;
+
         std::string title;         ///< a key of the string table
         std::string audioClipKey;  ///< a key of the scene's sound table
         int audioClipIndex = 0;    ///< the song's number in the names of its cues
         std::string note;          ///< the text asset that holds its chart
-        std::string albumjacket;   ///< its cover picture
+        Picture albumjacket;       ///< its cover picture
         float previewStartTime = 0;
         float previewEndTime = 0;
         int difficulty = 0;  ///< 1 easy to 3 hard
@@ -31,5 +37,7 @@ struct RhythmNoteDataContainer {
 
     std::vector<RhythmNoteContainer> RhythmNoteContainers;
 };
+
+using RhythmNoteContainer = RhythmNoteDataContainer::RhythmNoteContainer;
 
 }  // namespace Tuvani::Velvetpaw

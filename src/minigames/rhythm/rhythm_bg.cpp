@@ -1,0 +1,18 @@
+#include "minigames/rhythm/rhythm_bg.h"
+
+#include "engine/render/sprite.h"
+#include "foundation/common/skeletons.h"
+#include "minigames/rhythm/rhythm_thema.h"
+
+namespace Tuvani::Velvetpaw {
+
+REGISTER_COMPONENT(RhythmBG);
+
+void RhythmBG::Describe(Fields& fields) { fields("bg", _bg)("audience", _audience)("Dim", Dim); }
+
+void RhythmBG::Init() {
+    _bg->picture = Dim->picture = RhythmArt::Themed("back");
+    DCommon::SetSkin(_audience, ToString(RhythmArt::Thema()));
+}
+
+}  // namespace Tuvani::Velvetpaw

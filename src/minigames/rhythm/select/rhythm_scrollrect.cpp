@@ -1,0 +1,40 @@
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "foundation/library.h"
+
+namespace Tuvani::Velvetpaw {
+
+/// Makes the scroll view on its object endless: near either end, the farthest item comes round.
+class RhythmScrollrect : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("content", content)("itemPrefab", itemPrefab)("itemCount", itemCount);
+    }
+
+    Ref<RectTransform> content;
+    Ref<SceneObject> itemPrefab;
+    int itemCount = 20;
+
+private:
+    static constexpr float END_ZONE = 0.1f;
+
+    void Start() override {
+        for (int i = 1; i <= itemCount; ++i) {
+            Instantiate(itemPrefab, content->Object())->GetComponentInChildren<Text>()->text =
+                fmt::format("Item {}", i);
+        }
+        GetComponent<ScrollRect>()->onValueChanged.Add(this, &RhythmScrollrect::OnScroll);
+    }
+
+    void OnScroll(Vec2 position) {
+        const auto items = content->Object()->Children();
+        if (items.empty() || content->SizeDelta().x < content->Size().x) return;
+        if (position.x <= END_ZONE) items.back()->SetAsFirstSibling();
+        if (position.x >= 1 - END_ZONE) items.front()->SetAsLastSibling();
+    }
+};
+
+REGISTER_COMPONENT(RhythmScrollrect);
+
+}  // namespace Tuvani::Velvetpaw
