@@ -26,6 +26,8 @@ protected:
 
     void OpenAndStart(int wins, int thema = 0) {
         Open(wins, thema);
+        WaitFor("Runner");
+        while (Game()->GAMESTATUS() == GAME_STATUS::TUTORIAL) PlayAMoment(*this);
         WaitUntil("the start", [] { return Game()->IsPlaying(); });
     }
 
@@ -104,9 +106,19 @@ TEST_F(RunJourney, ASecondTapAFifthOfASecondLaterJumpsHigherAndAThirdDoesNothing
     EXPECT_GT(HighestPoint(), single + 0.4f);
 }
 
+TEST_F(RunJourney, ABigObstacleForgivesAnEarlyAndALateTap) {
+    OpenAndStart(0);
+    for (const float ahead : {3.7f, 1.3f}) {
+        Place(RUNOBJECT_TYPE::OBSTACLE_BIG, {ahead, 0});
+        Jump(*this);
+        WaitSeconds(2);
+        EXPECT_EQ(Game()->Life(), 3) << ahead;
+    }
+}
+
 TEST_F(RunJourney, ACatHurtInTheAirRunsOnAfterLanding) {
     OpenAndStart(1, 1);
-    Place(RUNOBJECT_TYPE::OBSTACLE_BIG, {0.9f, 0});
+    Place(RUNOBJECT_TYPE::OBSTACLE_BIG, {0.8f, 0});
     Jump(*this);
     WaitForSound("run_2_cat_crush", 1);
     WaitFrames(10);
