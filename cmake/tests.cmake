@@ -9,3 +9,9 @@ gtest_discover_tests(velvetpaw-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 6
 
 find_sources(bench_sources tools/bench)
 add_program(velvetpaw-bench tools/bench/main.cpp ${bench_sources} LAYERS drive USES bench_dependencies)
+
+if(VELVETPAW_FUZZ)
+    add_program(velvetpaw-fuzz tests/fuzz/main.cpp tests/fuzz/fuzz_targets.cpp LAYERS game)
+    target_include_directories(velvetpaw-fuzz PRIVATE tests)
+    target_link_options(velvetpaw-fuzz PRIVATE -fsanitize=fuzzer)
+endif()

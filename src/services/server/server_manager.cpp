@@ -3,29 +3,14 @@
 #include "engine/http/http.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings.h"
-#include "foundation/json/json_map.h"
 #include "services/platform/app_info.h"
 #include "services/platform/device.h"
 #include "services/platform/startup_facts.h"
 #include "services/server/device_files.h"
+#include "services/server/server_answers.h"
 #include "services/server/web_texture_cache.h"
 
 namespace Zelva {
-namespace Server {
-
-/// Unlike saved records, answers go by exact names. A null in a list of records is an empty record.
-template <class Record>
-    requires boost::describe::has_describe_members<Record>::value
-void ReadJson(const JsonMap::Node& node, Record& record) {
-    if (JsonMap::IsNull(node)) return;
-    JsonMap::ForEachMember(node, [&](const std::string& key, const JsonMap::Node& member) {
-        JsonMap::ForEachField(record, [&](const char* name, auto& field) {
-            if (key == name && !JsonMap::IsNull(member)) JsonMap::Read(member, field);
-        });
-    });
-}
-
-}  // namespace Server
 
 namespace {
 
@@ -45,12 +30,6 @@ std::optional<std::string> CopyName(const std::string& url) {
     if (url.ends_with(INIT_PATH)) return "server_data_init";
     if (url.ends_with(MORE_APP_PATH)) return "server_data_more_app";
     return std::nullopt;
-}
-
-template <class Response>
-std::optional<Response> ReadAnswer(const std::string& body) {
-    const auto answer = JsonMap::TryFromText<std::optional<Response>>(body);  // the body may be a bare null
-    return answer.value_or(std::nullopt);
 }
 
 bool SaysAppIsUnknown(const std::string& body) {

@@ -34,7 +34,7 @@ struct SoundSource {
 };
 
 /// The clip names that a file name stands for: itself, or "mew_08", "mew_09" and "mew_10" for "mew_8~10".
-/// A range whose ends are not numbers stands for none.
+/// A range whose ends are not numbers from 0 to 999 stands for none.
 std::vector<std::string> ClipNamesOf(std::string_view fileName);
 
 }  // namespace Zelva

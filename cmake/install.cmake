@@ -1,0 +1,28 @@
+include(GNUInstallDirs)
+
+# The game finds its assets at ../assets from its real path, so both go into one folder and bin/ gets a link.
+set(game_folder lib/velvetpaw)
+file(CREATE_LINK ../${game_folder}/bin/velvetpaw ${CMAKE_BINARY_DIR}/velvetpaw-link SYMBOLIC)
+
+install(TARGETS velvetpaw RUNTIME DESTINATION ${game_folder}/bin)
+install(FILES ${CMAKE_BINARY_DIR}/velvetpaw-link DESTINATION bin RENAME velvetpaw)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/../assets DESTINATION ${game_folder} PATTERN ".*" EXCLUDE)
+install(FILES packaging/velvetpaw.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/velvetpaw.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+set(documents ${CMAKE_INSTALL_DATADIR}/doc/velvetpaw)
+install(FILES README.md DESTINATION ${documents})
+foreach(package fonts-dosis fonts-noto-core fonts-noto-cjk fluid-soundfont-gm festvox-us-slt-hts)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION ${documents}/licences RENAME ${package} OPTIONAL)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velvetpaw)
+set(CPACK_PACKAGE_CONTACT "The Velvetpaw developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hatch, raise and dress kittens: a game for children of three to seven")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1-mesa-dri")  # loaded at run time, so no linker sees them
+include(CPack)
