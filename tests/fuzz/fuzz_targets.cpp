@@ -8,6 +8,7 @@
 #include "engine/resources/resources.h"
 #include "engine/text/text_layout.h"
 #include "foundation/xml/xml_manager.h"
+#include "minigames/rhythm/rhythm_note_data.h"
 #include "services/server/server_answers.h"
 #include "services/sound/sound_sheet.h"
 #include "services/sound/sound_source.h"
@@ -80,8 +81,20 @@ void FeedSheet(const std::string& input) {
     });
 }
 
-constexpr FuzzTarget TARGETS[] = {
-    {"records", FeedRecords}, {"answer", FeedAnswer}, {"strings", FeedStrings}, {"sheet", FeedSheet}};
+void FeedChart(const std::string& input) {
+    const auto chart = RhythmNoteData::Parse(input);
+    if (!chart) return;
+    for (const NoteData& note : chart->noteList) {
+        if (note.ItemCount() < 0 || note.ItemCount() > NoteData::MOST_ITEMS)
+            throw std::logic_error("a plate is too long");
+    }
+}
+
+constexpr FuzzTarget TARGETS[] = {{"records", FeedRecords},
+                                  {"answer", FeedAnswer},
+                                  {"strings", FeedStrings},
+                                  {"sheet", FeedSheet},
+                                  {"chart", FeedChart}};
 
 }  // namespace
 

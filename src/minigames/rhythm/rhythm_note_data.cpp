@@ -12,6 +12,7 @@ std::optional<RhythmNoteData> RhythmNoteData::Parse(std::string_view json) try {
     for (const auto& entry : root.value("noteList", nlohmann::json::array())) {
         const NoteData note{entry.value("time", 0.0f), entry.value("length", 0.0f), entry.value("line", 0)};
         if (note.line < 0 || note.line >= NoteData::LANES) return std::nullopt;
+        if (note.length < 0 || note.length > NoteData::MOST_ITEMS * NoteData::TICKS_PER_ITEM) return std::nullopt;
         chart.noteList.push_back(note);
     }
     return chart;

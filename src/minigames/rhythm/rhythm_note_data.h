@@ -11,6 +11,7 @@ namespace Tuvani::Velvetpaw {
 struct NoteData {
     static constexpr int TICKS_PER_ITEM = 120;
     static constexpr int LANES = 3;
+    static constexpr int MOST_ITEMS = 1000;
 
     int ItemCount() const { return static_cast<int>(length) / TICKS_PER_ITEM; }
 
@@ -21,7 +22,7 @@ struct NoteData {
 
 /// The chart of a song.
 struct RhythmNoteData {
-    /// Nothing for a text that is no chart, or that names a lane which does not exist.
+    /// Nothing for a text that is no chart, or that names a lane which does not exist or an impossible length.
     static std::optional<RhythmNoteData> Parse(std::string_view json);
     /// The same for a text asset, which may be missing.
     static std::optional<RhythmNoteData> Load(std::string_view asset);
