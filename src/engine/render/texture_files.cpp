@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -46,10 +47,15 @@ TexturePtr ReadStream(SDL_RWops* stream) {
 template <class Save>
 std::vector<std::uint8_t> Encode(const Texture& texture, Save save) {
     const int width = texture.Width();
-    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, texture.Height(), 32, SDL_PIXELFORMAT_RGBA32));
+    Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, texture.Height(), 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) throw std::runtime_error(SDL_GetError());
     for (int row = 0; row < texture.Height(); ++row) {
         std::memcpy(RowFromBottom(*surface, row), &texture.Pixels()[row * width], width * sizeof(Pixel));
+    }
+    // An opaque image is stored without an alpha channel.
+    if (std::ranges::all_of(texture.Pixels(), [](Pixel pixel) { return pixel.a == 255; })) {
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+        if (!surface) throw std::runtime_error(SDL_GetError());
     }
 
     std::vector<std::uint8_t> bytes;
