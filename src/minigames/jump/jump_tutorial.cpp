@@ -28,7 +28,9 @@ Task JumpTutorial::Play() {
     const auto manager = JumpGameManager::instance();
     co_await Seconds(PAUSE_BEFORE);
     Extension::Play("narr_kitten_49");
-    _hand->SetPosition(_rightBtn->Position() + HAND_OFFSET);
+    // The button moves when the window changes its shape.
+    Subscription pointing =
+        Stream::EveryLateUpdate(_hand, [this] { _hand->SetPosition(_rightBtn->Position() + HAND_OFFSET); });
     for (const auto& shown : {Object(), _hand, _blind->Object()}) shown->SetActive(true);
 
     const auto platform = manager->PlatformCreator()->GetPlatform(0, JumpCourse::MIDDLE_COLUMN + 1);
@@ -40,6 +42,7 @@ Task JumpTutorial::Play() {
     co_await Until([manager] { return manager->PlayerController()->IsJump(); });
     manager->SetGameStatus(GAME_STATUS::NONE);
 
+    pointing.Dispose();
     _hand->SetActive(false);
     Destroy(spotlight);
     Tween::Fade(_blind, 0, FADE_SECONDS).OnComplete(this, [this] { _blind->Object()->SetActive(false); });
