@@ -32,6 +32,15 @@ const Ride RIDES[] = {
     {.toy = TOY_TYPE::fishbowl},
     {.toy = TOY_TYPE::house, .soundWord = "bed", .toySounds = false},
     {.toy = TOY_TYPE::toilet},
+    {.toy = TOY_TYPE::bathtub},
+    {.toy = TOY_TYPE::fountain},
+    {.toy = TOY_TYPE::swing, .world = GARDEN_WORLD},
+    {.toy = TOY_TYPE::teacup, .world = GARDEN_WORLD},
+    {.toy = TOY_TYPE::train, .world = GARDEN_WORLD},
+    {.toy = TOY_TYPE::windmill, .world = GARDEN_WORLD},
+    {.toy = TOY_TYPE::water, .world = GARDEN_WORLD},
+    {.toy = TOY_TYPE::bubble, .world = GARDEN_WORLD},
+    {.toy = TOY_TYPE::seasaw, .soundWord = "seasaw_1", .world = GARDEN_WORLD},
 };
 
 class ToyRides : public Journey, public testing::WithParamInterface<Ride> {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toys/toy_interaction.h"
+
+namespace Tuvani::Velvetpaw {
+
+/// The fountain's plinths, on which cats play at being statues that spout water.
+class ToyInteractionFountain : public ToyInteraction {
+public:
+    void Describe(Fields& fields) override;
+    void ToyParticle(Ref<CatModel> cat) override;
+
+private:
+    void OnSeatFreed(int seat) override { _toyParticle.at(seat)->SetActive(false); }
+    Task Spout(Ref<CatModel> cat);
+
+    std::vector<Ref<SceneObject>> _toyParticle;  // a jet for each seat
+};
+
+}  // namespace Tuvani::Velvetpaw
