@@ -73,7 +73,11 @@ Task GameManager::GameContinueAfterADS() {
 }
 
 void GameManager::GameStop() {
-    DCommon::DelayCallback(CONTINUE_POPUP_DELAY, {this, [] { UIManager::Instance()->ShowGameContinueUI(); }});
+    const auto offerContinue = [this] {
+        // A point that was under way when the last life went may have won the game since.
+        if (_status != GAME_STATUS::SUCCESS) UIManager::Instance()->ShowGameContinueUI();
+    };
+    DCommon::DelayCallback(CONTINUE_POPUP_DELAY, {this, offerContinue});
 }
 
 Task GameManager::GameCompleted() {
