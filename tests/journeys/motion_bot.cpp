@@ -1,6 +1,7 @@
 #include "journeys/motion_bot.h"
 
 #include "journeys/mini_game_steps.h"
+#include "minigames/motion/motion_enemy.h"
 #include "minigames/motion/motion_mark.h"
 #include "support/child_strokes.h"
 
@@ -21,7 +22,10 @@ MOTION_STATUS NextMark(const Driver& driver) {
     auto marks = driver.FindAll(drive::With("MotionMark"));
     std::erase_if(marks, [](const drive::Sighting& mark) { return !mark.shown || mark.animation != "light"; });
     if (marks.empty()) return MOTION_STATUS::NONE;
-    const auto nearest = std::ranges::min(marks, {}, [](const drive::Sighting& mark) { return Length(mark.world); });
+    const auto nearest =
+        std::ranges::min(marks, {}, [cat = driver.FindAll("Player").at(0).world](const drive::Sighting& mark) {
+            return Distance(mark.object->GetComponentInParent<MotionEnemy>()->Object()->Position(), cat);
+        });
     return nearest.object->GetComponent<MotionMark>()->MotionStatus();
 }
 

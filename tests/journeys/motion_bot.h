@@ -9,7 +9,7 @@ namespace MotionBot {
 using Tuvani::Velvetpaw::MOTION_STATUS;
 
 void Draw(drive::Driver& driver, MOTION_STATUS shape);
-/// The glowing mark that is nearest to the cat, if one is in sight.
+/// The glowing mark of the monster nearest to the cat, if one is in sight.
 MOTION_STATUS NextMark(const drive::Driver& driver);
 /// Draws one mark after another.
 void PlayUntil(drive::Driver& driver, const std::function<bool()>& isDone);
