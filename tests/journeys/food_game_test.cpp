@@ -121,6 +121,19 @@ TEST_F(FoodGame, PatienceStandsStillDuringServingAndCostsALifeWhenItEnds) {
     EXPECT_FALSE(Order(*this).empty()) << "the next customer has come forward";
 }
 
+TEST_F(FoodGame, ACustomerWhoseTimeIsUpCannotAlsoBeServed) {
+    Open(1);
+    const std::string ordered = WaitForOrder(*this).front();
+    for (const auto& dish : FindAll(With("FoodItem"))) {
+        if (dish.sprite == ordered) Down(dish.screen);
+    }
+    WaitUntil("the clock to run out", [this] { return Impatience() >= 1; });
+    Up();
+    WaitSeconds(4);
+    EXPECT_EQ(Hearts(*this), 2);
+    EXPECT_FALSE(Heard("cook_2_cat_get_food"));
+}
+
 TEST_F(FoodGame, AfterAnAdvertTheCookServesTheWaitingCustomerForNothing) {
     Open(1);
     WaitUntil("three customers to give up", [this] { return IsLost(*this); }, 120);
