@@ -150,6 +150,19 @@ TEST_F(Garden, EveryDecorationAnswersATap) {
         ScrollTo(*this, x);
         ShotAtEachShape(fmt::format("at_{}", x));
     }
+
+    for (const auto& deco : FindAll(With("SkeletonAnimation").With("UserInput").Under("Scenery"))) {
+        SCOPED_TRACE(deco.path);
+        BringIntoView(*this, deco.object);
+        Tap(deco.object);
+        WaitSeconds(1.1);
+        Shot("tapped_" + deco.object->Name());
+        if (deco.object->Name() == "moon") {
+            EXPECT_TRUE(Sees("moon/Awake"));
+        } else {
+            EXPECT_EQ(Find(deco.object).animation, "touch");
+        }
+    }
 }
 
 }  // namespace

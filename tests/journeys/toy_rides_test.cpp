@@ -41,6 +41,8 @@ const Ride RIDES[] = {
     {.toy = TOY_TYPE::water, .world = GARDEN_WORLD},
     {.toy = TOY_TYPE::bubble, .world = GARDEN_WORLD},
     {.toy = TOY_TYPE::seasaw, .soundWord = "seasaw_1", .world = GARDEN_WORLD},
+    {.toy = TOY_TYPE::tube, .world = GARDEN_WORLD},
+    {.toy = TOY_TYPE::sunbed, .world = GARDEN_WORLD},
 };
 
 class ToyRides : public Journey, public testing::WithParamInterface<Ride> {
