@@ -3,7 +3,6 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/render/camera.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "foundation/scenes/d_scene_load_manager.h"
 #include "hud/absolute_ui.h"
 #include "hud/popups/cat_list_popup_ui.h"
 #include "hud/ui_manager.h"
@@ -143,14 +142,33 @@ TEST_F(Garden, ACatThatIsCalledOutOfTheLandingBalloonStaysOut) {
     RideBalloon(*this, CAT_TYPE::orange);
 }
 
+TEST_F(Garden, AToyThatIsWonOrWishedForInTheHouseIsShownHere) {
+    OpenHouse(*this, SavedState::AfterTutorial().GardenOpen().Toy(TOY_TYPE::tube));
+    const auto worlds = ContentSelectManager::Instance();
+    worlds->SceneChangeData.SetType(CAT_TYPE::none, TOY_TYPE::tube, SCENE_TYPE::gamereward);
+    worlds->SceneChange(GameData::ContentSelectOutsideScene);
+    WaitForGarden(*this);
+    EXPECT_NEAR(CameraX(), Find(Toy(TOY_TYPE::tube)).world.x, 0.01);
+    EXPECT_EQ(BalloonHeight(), LAWN_HEIGHT);
+
+    Back();
+    WaitForHouse(*this);
+    worlds->CatSelectToy(Get<CatModel>(Cat(CAT_TYPE::sherbet)), TOY_TYPE::tube);
+    WaitForGarden(*this);
+    WaitForSound("contents_cat_tube", 5);
+    EXPECT_TRUE(Sees(Cat(CAT_TYPE::sherbet).Under("Toy_tube")));
+    EXPECT_EQ(BalloonHeight(), LAWN_HEIGHT);
+}
+
 TEST_F(Garden, EveryDecorationAnswersATap) {
-    OpenGarden(*this, SavedState::AfterTutorial().InGarden().Area(GARDEN_WORLD, 2));
-    CatManager::Instance()->CatUnActiveList({});
+    OpenGarden(*this, SavedState::EverythingOwned().InGarden());
     for (const float x : {-27.0f, -15.0f, -3.0f, 9.0f, 21.0f, 32.0f}) {
         ScrollTo(*this, x);
         ShotAtEachShape(fmt::format("at_{}", x));
     }
 
+    CatManager::Instance()->CatUnActiveList({});
+    ScrollTo(*this, 9);  // where nothing stands before the moon
     for (const auto& deco : FindAll(With("SkeletonAnimation").With("UserInput").Under("Scenery"))) {
         SCOPED_TRACE(deco.path);
         BringIntoView(*this, deco.object);
