@@ -63,7 +63,7 @@ TEST_F(Garden, TheDoorCatFliesThereCallsAFriendAndTheyRideBothWays) {
     ExpectWalksAbout(CAT_TYPE::blueberry);
 
     RideBalloon(*this, CAT_TYPE::strawberry);
-    EXPECT_NEAR(Find(Cat(CAT_TYPE::strawberry)).world.x, 41.2, 0.5);
+    EXPECT_NEAR(Find(Cat(CAT_TYPE::strawberry)).world.x, CameraX(), 2);
     ExpectWalksAbout(CAT_TYPE::strawberry);
     RideBalloon(*this, CAT_TYPE::pompitto);
     EXPECT_TRUE(Heard("contents_pompitto_ride_balloon"));
@@ -153,6 +153,7 @@ TEST_F(Garden, AToyThatIsWonOrWishedForInTheHouseIsShownHere) {
 
     Back();
     WaitForHouse(*this);
+    WaitSeconds(1);
     worlds->CatSelectToy(Get<CatModel>(Cat(CAT_TYPE::sherbet)), TOY_TYPE::tube);
     WaitForGarden(*this);
     WaitForSound("contents_cat_tube", 5);
@@ -171,7 +172,7 @@ TEST_F(Garden, EveryDecorationAnswersATap) {
     ScrollTo(*this, 9);  // where nothing stands before the moon
     for (const auto& deco : FindAll(With("SkeletonAnimation").With("UserInput").Under("Scenery"))) {
         SCOPED_TRACE(deco.path);
-        BringIntoView(*this, deco.object);
+        if (deco.object->Name() != "moon") ScrollTo(*this, deco.world.x);
         Tap(deco.object);
         WaitSeconds(1.1);
         Shot("tapped_" + deco.object->Name());

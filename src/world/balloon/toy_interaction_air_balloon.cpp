@@ -103,6 +103,8 @@ Task ToyInteractionAirBalloon::BalloonOutSideLand() { return Land(ON_THE_LAWN); 
 
 Task ToyInteractionAirBalloon::BalloonInSideLand() {
     Object()->SetLocalPosition({0, RISES_FROM});
+    // The view opens on the porch, from where only half of the balloon would show.
+    ContentSelectTouchManager::Instance()->SetCameraMove(Object()->Position(), {}, 2);
     return Land(AT_THE_BALCONY);
 }
 
