@@ -8,7 +8,9 @@ add_dependencies(velvetpaw-tests velvetpaw velvetpaw-drive)  # some tests start 
 gtest_discover_tests(velvetpaw-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 find_sources(bench_sources tools/bench)
-add_program(velvetpaw-bench tools/bench/main.cpp ${bench_sources} LAYERS drive USES bench_dependencies)
+add_program(velvetpaw-bench tools/bench/main.cpp tests/support/saved_state.cpp ${bench_sources}
+            LAYERS drive USES bench_dependencies)
+target_include_directories(velvetpaw-bench PRIVATE tests)
 
 if(VELVETPAW_FUZZ)
     add_program(velvetpaw-fuzz tests/fuzz/main.cpp tests/fuzz/fuzz_targets.cpp LAYERS game)
