@@ -32,12 +32,12 @@ constexpr int SETTLING_FRAMES = 5;
 
 /// The tune that the last visit to each world played.
 struct MusicRotation {
-    std::array<size_t, 2> bgmIndex{};
+    std::array<size_t, 2> _bgmIndex{};
 };
 
-SceneChangeData& Record() { return ContentSelectManager::Instance()->SceneChangeData; }
-
 }  // namespace
+
+SceneChangeData& ContentSelect::Record() { return ContentSelectManager::Instance()->SceneChangeData; }
 
 void ContentSelect::Awake() {
     DSceneBase::Awake();
@@ -107,7 +107,7 @@ void ContentSelect::GameSelect(int index) {
 }
 
 void ContentSelect::PlayBGM() {
-    size_t& index = PerRun<MusicRotation>().bgmIndex.at(ContentSelectManager::Instance()->CurrentContentSelectIndex());
+    size_t& index = PerRun<MusicRotation>()._bgmIndex.at(ContentSelectManager::Instance()->CurrentContentSelectIndex());
     index = (index + 1) % _bgmKeys.size();
     Extension::Play(_bgmKeys[index]);
 }
@@ -177,7 +177,7 @@ Task ContentSelect::ICombackBalloon() {
     controller->CatReset();
     controller->SetAgnetPosition(toy->StartPointPosition());
     controller->SetAgentActive(true);
-    controller->WantToyType = toyType;
+    controller->SetWantToyType(toyType);
     LookAt(toy->Object()->Position());
     co_await Frames(SETTLING_FRAMES);
     ContentSelectManager::Instance()->CatSelectToy(cat, toyType);

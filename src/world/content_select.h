@@ -5,6 +5,8 @@
 
 namespace Tuvani::Velvetpaw {
 
+struct SceneChangeData;
+
 /// The root of a world, the house or the garden: brings it up step by step, and receives the child who comes back.
 class ContentSelect : public DSceneBase, public WorldLink {
 public:
@@ -41,6 +43,8 @@ protected:
     virtual Task ICombackAlbum();
     virtual Task ICombackCatSelect();
 
+    /// The hand-over record.
+    static SceneChangeData& Record();
     /// Plays the next of this world's tunes.
     void PlayBGM();
     /// Opens this world as far as the saved state says.

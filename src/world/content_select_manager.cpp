@@ -65,6 +65,7 @@ Task ContentSelectManager::CarryToToy(Ref<CatModel> cat, Ref<ToyItem> toy) {
     const auto touch = ContentSelectTouchManager::Instance();
     const auto controller = cat->CatModelPlayController();
     UIManager::Instance()->UI_PopupClose();
+    CatManager::Instance()->CatchAlloff();  // the finger is about to lose it, and would never put it down
     SetTouchInteraction(false);
     touch->SetCameraActive(false);
     controller->SpineControllerActive(true);

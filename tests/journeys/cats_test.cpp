@@ -9,7 +9,6 @@
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "hud/ui_manager.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
@@ -25,8 +24,10 @@
 
 using namespace Tuvani::Velvetpaw;
 using namespace std::chrono_literals;
+using world_steps::BalloonFor;
 using world_steps::Coins;
 using world_steps::OpenHouse;
+using world_steps::TapWish;
 
 namespace {
 
@@ -35,15 +36,7 @@ const char* const HOUSE = "01.ContentSelectInside";
 /// Toys of the house that cats also go to by themselves.
 const std::initializer_list<TOY_TYPE> RIDES = {TOY_TYPE::cushion,  TOY_TYPE::ball,    TOY_TYPE::trampoline,
                                                TOY_TYPE::mouse,    TOY_TYPE::sandbag, TOY_TYPE::ballpool,
-                                               TOY_TYPE::fishbowl, TOY_TYPE::house,   TOY_TYPE::toilet};
-
-Selector BalloonFor(const std::string& wish) {
-    return With("CatBalloonUI").Where("wishing for " + wish, [wish](const SceneObject& balloon) {
-        return std::ranges::any_of(balloon.GetComponentsInChildren<Image>(), [&](const auto& image) {
-            return image->picture.Name().find(wish) != std::string::npos;
-        });
-    });
-}
+                                               TOY_TYPE::fishbowl, TOY_TYPE::house,   TOY_TYPE::toilet, TOY_TYPE::fountain, TOY_TYPE::bathtub};
 
 class CatsJourney : public Journey {
 protected:
@@ -62,14 +55,6 @@ protected:
     }
     static Ref<ToyInteraction> SeatsOf(TOY_TYPE type) {
         return ToyManager::Instance()->GetToyItem(type)->GetInteractionEmpty();
-    }
-
-    /// A balloon takes taps only once it has popped in.
-    void TapBalloon(const std::string& wish) {
-        WaitFor(BalloonFor(wish));
-        WaitSeconds(0.6);
-        Shot("wish_" + wish);
-        Tap(BalloonFor(wish));
     }
 
     /// The others keep out of the finger's way.
@@ -107,12 +92,12 @@ TEST_F(CatsJourney, AnEggWaitsHatchesDrinksAndGrowsUp) {
     WaitSeconds(0.3);
     Shot("hatched");
 
-    TapBalloon("bottle");
+    TapWish(*this, "bottle");
     WaitSeconds(1);
     Shot("drinking");
     EXPECT_EQ(Cat(CAT_TYPE::lemon)->catData->milkCount, 1);
 
-    TapBalloon("growup");
+    TapWish(*this, "growup");
     WaitForSound("contents_kitten_grow");
     WaitSeconds(0.3);
     Shot("grown");
@@ -123,7 +108,7 @@ TEST_F(CatsJourney, AnEggWaitsHatchesDrinksAndGrowsUp) {
 
 TEST_F(CatsJourney, SlidingOffTheDoorCatsBalloonLeavesTheHudAlive) {
     OpenHouse(*this, SavedState::AfterTutorial().Cat(CAT_TYPE::blueberry, BABY_LEVEL));
-    TapBalloon("bottle");
+    TapWish(*this, "bottle");
     WaitFor(BalloonFor("growup"));
     WaitSeconds(0.6);
 
@@ -196,7 +181,7 @@ TEST_F(CatsJourney, AGrantedJellyWishPaysOneCoinAndAnIgnoredOneNothing) {
     CatManager::Instance()->CatCall(CAT_TYPE::strawberry);
     WaitSeconds(1);
     Controller()->ShowBallon(TOY_TYPE::jelly);
-    TapBalloon("jelly");
+    TapWish(*this, "jelly");
     WaitSeconds(15);
     EXPECT_TRUE(SawEvent("session_start_jellyfish_icon"));
     EXPECT_EQ(Coins(), 1);
@@ -212,7 +197,7 @@ TEST_F(CatsJourney, AWishForAnyToyNearOrFarSeatsTheCatAndPaysOneCoin) {
         CatManager::Instance()->CatCall(CAT_TYPE::strawberry);
         WaitSeconds(1);
         Controller()->ShowBallon(toy);
-        TapBalloon(ToString(toy));
+        TapWish(*this, ToString(toy));
         WaitUntil("the cat gets on", [] { return Cat()->IsActiveToy; });
         EXPECT_EQ(Controller()->ToyInteraction->ToyItem->mapToy, toy);
         WaitUntil("it walks on", [] { return Controller()->CAT_STATUS != CAT_STATUS::toy; });

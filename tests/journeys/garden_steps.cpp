@@ -13,14 +13,6 @@ using namespace world_steps;
 
 bool IsInHouse(Journey& game) { return game.Scene() == GameData::ContentSelectInsideScene; }
 
-void TapWish(Journey& game, const std::string& picture) {
-    game.WaitUntil(picture,
-                   [&] { return std::ranges::count(game.FindAll("Wish"), picture, &drive::Sighting::sprite) > 0; });
-    game.WaitSeconds(1);
-    const auto wishes = game.FindAll("Wish");
-    game.TapWhenShown(std::ranges::find(wishes, picture, &drive::Sighting::sprite)->object);
-}
-
 }  // namespace
 
 void RaiseDoorCatAndFly(Journey& game) {

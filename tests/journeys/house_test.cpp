@@ -169,13 +169,8 @@ TEST_F(House, TheDoorIsLockedUntilTheDoorCatGrowsUp) {
     EXPECT_EQ(TimesHeard("narr_kitten_19"), 1);
 
     ScrollTo(*this, 0);
-    for (const char* wish : {"talk_want_bottle", "talk_want_growup"}) {
-        const auto isAsked = [&] { return std::ranges::count(FindAll("Wish"), wish, &drive::Sighting::sprite) > 0; };
-        WaitUntil(wish, isAsked);
-        WaitSeconds(1);
-        const auto wishes = FindAll("Wish");
-        TapWhenShown(std::ranges::find(wishes, wish, &drive::Sighting::sprite)->object);
-    }
+    TapWish(*this, "bottle");
+    TapWish(*this, "growup");
     WaitForSound("bgm_unlock");
     EXPECT_TRUE(UserControl::UserData().ContentSelectData.OutSideOpen);
     EXPECT_EQ(UserControl::UserData().ContentSelectData.ContentArea[HOUSE_WORLD], WHOLE_HOUSE_AREA);

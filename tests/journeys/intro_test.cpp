@@ -24,6 +24,17 @@ TEST_F(Intro, PlaysToItsEndTheFirstTime) {
     EXPECT_TRUE(StoredPrefs().contains(DGameKeyBundle::IntroSceneSkip));
 }
 
+TEST_F(Intro, LeadsToTheGardenIfTheChildWasLastThere) {
+    SavedState::AfterTutorial().InGarden().StoreIn(*this);
+    Launch("3.Home");
+    TapWhenShown("Play");
+    TapWhenShown("Skip");
+    world_steps::WaitForGarden(*this);
+    EXPECT_TRUE(Sees(world_steps::Toy(TOY_TYPE::balloon)));
+    world_steps::ScrollTo(*this, -15);
+    EXPECT_NEAR(world_steps::CameraX(), -15, 0.2);
+}
+
 TEST_F(Intro, CanBeSkippedAtAnyMomentLaterOn) {
     SavedState::AfterTutorial().StoreIn(*this);
     // In the walk, in a fade to white, in a fade from white, and as it ends by itself.

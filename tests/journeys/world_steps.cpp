@@ -7,6 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "foundation/input/user_input.h"
 #include "toys/toy_interaction.h"
 #include "toys/toy_item.h"
 #include "world/cats/cat_model.h"
@@ -25,11 +27,16 @@ constexpr float WELL_IN_VIEW = 4;
 constexpr float CLEAR_OF_EDGES = 3;  // a cat held this near the middle does not scroll the view
 constexpr int MOST_TRIES = 20;
 
+/// The camera's boundary, for one, lies under every point and takes none.
+bool TakesTouches(Ref<Collider> collider) {
+    return collider->GetComponent<CatModel>() || collider->GetComponent<UserInput>();
+}
+
 /// A height at which a stroke from that x meets no cat, toy, decoration or button.
 float FreeHeightAt(float x) {
     for (float y = -3.5f; y < 3.5f; y += 0.25f) {
         const bool underUI = static_cast<bool>(EventSystem::Raycast(Camera::Main()->WorldToScreenPoint({x, y})));
-        if (!underUI && !Physics::OverlapPoint({x, y})) return y;
+        if (!underUI && std::ranges::none_of(Physics::OverlapPointAll({x, y}), TakesTouches)) return y;
     }
     return 0;
 }
@@ -94,6 +101,20 @@ drive::Selector Cat(CAT_TYPE type) {
 drive::Selector Toy(TOY_TYPE type) {
     return drive::With("ToyItem").Where(
         ToString(type), [type](const SceneObject& object) { return object.GetComponent<ToyItem>()->mapToy == type; });
+}
+
+drive::Selector BalloonFor(const std::string& wish) {
+    return drive::With("CatBalloonUI").Where("wishing for " + wish, [wish](const SceneObject& balloon) {
+        return std::ranges::any_of(balloon.GetComponentsInChildren<Image>(), [&](const auto& image) {
+            return image->picture.Name().find(wish) != std::string::npos;
+        });
+    });
+}
+
+void TapWish(Driver& game, const std::string& wish) {
+    game.WaitFor(BalloonFor(wish));
+    game.WaitSeconds(0.6);
+    game.Tap(BalloonFor(wish));
 }
 
 // Another cat may stand in front and be picked up instead; it is then put down a little further on.

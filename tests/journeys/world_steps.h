@@ -24,6 +24,10 @@ void BringIntoView(drive::Driver& game, const drive::Selector& selector);
 
 drive::Selector Cat(CAT_TYPE type);
 drive::Selector Toy(TOY_TYPE type);
+/// The speech balloons whose picture has that in its name.
+drive::Selector BalloonFor(const std::string& wish);
+/// Waits for such a balloon, and taps it once it has popped in.
+void TapWish(drive::Driver& game, const std::string& wish);
 
 /// Finds a grown cat and lifts it. The finger stays down.
 void PickUpCat(drive::Driver& game, CAT_TYPE type);

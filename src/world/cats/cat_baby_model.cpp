@@ -13,7 +13,6 @@
 #include "world/cats/cat_balloon.h"
 #include "world/cats/cat_manager.h"
 #include "world/cats/cat_model.h"
-#include "world/content_select_manager.h"
 #include "world/house/content_select_inside.h"
 #include "world/touch/content_select_touch_manager.h"
 
@@ -128,7 +127,7 @@ void CatBabyModel::OnBalloon() {
 void CatBabyModel::StartGrowing() {
     if (IsDoorCat()) {
         UIManager::Instance()->SetInteractionCanvasGroup(UIManager::Instance()->WorldCanvasGroup(), false);
-        ContentSelectManager::Instance()->CurrentContentSelect.As<ContentSelectInside>()->IsDoorEvent = true;
+        ContentSelectInside::Current()->IsDoorEvent = true;
     }
     _balloon->SetEnabled(false);
     CloseBalloon();

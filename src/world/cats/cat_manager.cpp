@@ -70,15 +70,13 @@ void Celebrate(Ref<CatModel> cat, CAT_STATUS motion, bool allReset) {
     const auto controller = cat->CatModelPlayController();
     controller->HideBallon();
     controller->AllStatusReset();
-    controller->CatSpineController()->AgentStandPosition();
+    controller->AgentStandPosition();
     controller->SpineControllerActive(true);
 
     (motion == CAT_STATUS::twinkle ? PlayTwinkleEffect : PlayJoyEffect)(cat->Object()->Position());
     cat->Skeleton()->SetAnimation(0, ToString(motion), false);
-    cat->Skeleton()->AddAnimation(0, ToString(motion), false, -OVERLAP).OnComplete({controller, [controller, allReset] {
-                                                                                        EndCelebration(controller,
-                                                                                                       allReset);
-                                                                                    }});
+    const Action end{controller, [controller, allReset] { EndCelebration(controller, allReset); }};
+    cat->Skeleton()->AddAnimation(0, ToString(motion), false, -OVERLAP).OnComplete(end);
 }
 
 }  // namespace

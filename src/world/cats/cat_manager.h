@@ -32,6 +32,7 @@ public:
     Ref<CatModel> GetCatModel(CAT_TYPE catType) const;
     bool Confirm(CAT_TYPE type) const { return static_cast<bool>(GetCatModel(type)); }
     int CatCount() const { return static_cast<int>(CatModels.size()); }
+    Cats GrownCats() const;
     /// The grown cats that are neither on a toy nor carried.
     Cats GetGrowCatList() const;
     /// Eggs and babies stand in a zigzag that spreads from the middle of the first room.
@@ -73,7 +74,6 @@ private:
     void UnLoadCat();
     void OnRefresh(UserCatData& userCatData, const std::string& message);
     Ref<CatModel> SpawnCat(Ref<CatData> data, Vec2 position);
-    Cats GrownCats() const;
 
     Task IAutoShowCatBalloon();
     Cats CatsThatMayWish() const;

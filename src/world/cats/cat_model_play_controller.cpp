@@ -102,6 +102,12 @@ void CatModelPlayController::HideLanding(float duration) {
     CatModel->CatObject->CatchTail->SetActive(false);
 }
 
+void CatModelPlayController::EndCatchMotion() {
+    const Status next = Random::Pick(std::array{Status::idle, Status::twinkle, Status::walk});
+    if (next == Status::walk) return SetRandomMove();
+    SetStatus(next);
+}
+
 void CatModelPlayController::ReleaseHighlight() {
     if (ToyInteraction) std::exchange(ToyInteraction, {})->ToyDragScaleRelease();
 }
@@ -179,12 +185,12 @@ void CatModelPlayController::QuitToy() {
     SkeletonPosition(CatModel::STANDING_HEIGHT);
     _skeletonAnimation->SetDefaultMix(CatModel::DEFAULT_MIX);
     SetAgentActive(true);
-    _catSpineController->AgentStandPosition();
+    AgentStandPosition();
     AllStatusReset();
 
     const Vec2 away = Object()->Position() + Vec2{_skeletonAnimation->FlipX() ? -1 : 1, 0};
     _catSpineController->SetFlip(away);
-    _catSpineController->SetMove(away);
+    SetMove(away);
     Run(ResumeSoon());
 }
 
@@ -221,7 +227,7 @@ void CatModelPlayController::StandUpright() {
 void CatModelPlayController::FriendMotion(Ref<Velvetpaw::CatModel> friendModel, Vec2 point, Status status) {
     CatModel->CatModelCollision()->SetFriendCat(friendModel);
     _FRIEND_STATUS = status;
-    _catSpineController->SetMove(point);
+    SetMove(point);
 }
 
 void CatModelPlayController::FriendMotionCancel() {

@@ -26,6 +26,8 @@ public:
     void OnCatchEnd(Vec2 position);
     void ShowLanding();
     void HideLanding(float duration);
+    /// Stands, twinkles or walks off, as chance has it.
+    void EndCatchMotion();
     /// It is carried, or landing.
     bool IsCatch() const { return CAT_STATUS == Status::oncatch || CAT_STATUS == Status::offcatch; }
 
@@ -76,6 +78,7 @@ public:
     /// Puts on its coat and its clothes.
     void SkinUpdate();
 
+    void SetWantToyType(TOY_TYPE toyType) { WantToyType = toyType; }
     void SetStatus(Status catStatus) { CAT_STATUS = catStatus; }
     /// True halts the cat's own behaviour.
     void SpineControllerActive(bool active) { _catSpineController->Stop = active; }
@@ -83,6 +86,8 @@ public:
     void SetAgnetPosition(Vec2 position) { _catSpineController->SetAgnetPosition(position); }
     void RandomStatus() { _catSpineController->RandomStatus(); }
     void HuntJump(Vec2 point) { _catSpineController->HuntJump(point); }
+    void SetMove(Vec2 target) { _catSpineController->SetMove(target); }
+    void AgentStandPosition() { _catSpineController->AgentStandPosition(); }
     void SetRandomMove() { _catSpineController->SetRandomMove(); }
     Ref<Velvetpaw::CatSpineController> CatSpineController() const { return _catSpineController; }
 

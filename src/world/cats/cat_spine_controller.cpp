@@ -19,18 +19,6 @@ namespace {
 
 using enum CAT_STATUS;
 
-struct Motion {
-    CAT_STATUS status;
-    int weight;
-};
-using Motions = std::array<Motion, 6>;
-
-// The order matters: a draw of the present state gives the next one.
-constexpr Motions CAT_MOTIONS{{{walk, 50}, {idle, 8}, {twinkle, 5}, {tilt, 2}, {hunt, 5}, {tears, 5}}};
-constexpr Motions POMPITTO_MOTIONS{{{walk, 40}, {idle, 10}, {twinkle, 5}, {tilt, 5}, {kiss, 5}, {tears, 5}}};
-
-constexpr float WALK_SPEED = 1;
-constexpr float RUN_SPEED = 2.5f;
 constexpr float POUNCE_SPEED = 1.4f;
 constexpr float RUN_DISTANCE = 3;
 constexpr float STROLL_RADIUS = 5;
@@ -47,22 +35,10 @@ constexpr float CARRIED_HEIGHT = 0.8f;
 
 /// Until their first states say otherwise, cats give way to those that were set up before them.
 struct AgentPriority {
-    int next = 50;
+    int _agentPriority = 50;
 };
 
 bool IsMoving(CAT_STATUS status) { return status == walk || status == run || status == fly; }
-
-CAT_STATUS DrawStatus(const Motions& motions, CAT_STATUS current) {
-    int total = 0;
-    for (const Motion& motion : motions) total += motion.weight;
-
-    int draw = Random::Range(0, total);
-    for (const Motion& motion : motions) {
-        draw -= motion.weight;
-        if (draw < 0 && motion.status != current) return motion.status;
-    }
-    return motions.back().status;
-}
 
 }  // namespace
 
@@ -84,6 +60,7 @@ void CatSpineController::Init(Ref<CatModelPlayController> controller) {
     _skeletonAnimation = _catmodel->Skeleton();
     _skeletonAnimation->Initialize();
     controller->SkinUpdate();
+    InitMotion();
 
     _agent = Object()->GetOrAddComponent<NavAgent>();
     InitializedAgent();
@@ -130,7 +107,7 @@ void CatSpineController::InitializedAgent() {
     _agent->acceleration = 10;
     _agent->stoppingDistance = STOPPING_DISTANCE;
     _agent->radius = AGENT_RADIUS;
-    _agent->avoidancePriority = PerRun<AgentPriority>().next++;
+    _agent->avoidancePriority = PerRun<AgentPriority>()._agentPriority++;
 }
 
 void CatSpineController::SetAgentActive(bool active) { _agent->SetEnabled(active); }
@@ -157,7 +134,7 @@ void CatSpineController::ChooseGait(Vec2 target) {
     } else {
         SetStatus(Length(target - _agent->Destination()) > RUN_DISTANCE ? run : walk);
     }
-    _agent->speed = Status() == walk ? WALK_SPEED : RUN_SPEED;
+    _agent->speed = Status() == walk ? _speed_walk : _speed_run;
 }
 
 void CatSpineController::SetMove(Vec2 target) {
@@ -190,8 +167,28 @@ void CatSpineController::HuntJump(Vec2 point) {
 
 // Deciding
 
+// The order matters: a draw of the present state gives the next one.
+void CatSpineController::InitMotion() {
+    if (_catmodel->IsPompitto()) {
+        _catRandDictionary = {{walk, 40}, {idle, 10}, {twinkle, 5}, {tilt, 5}, {kiss, 5}, {tears, 5}};
+    } else {
+        _catRandDictionary = {{walk, 50}, {idle, 8}, {twinkle, 5}, {tilt, 2}, {hunt, 5}, {tears, 5}};
+    }
+    _catRandMax = 0;
+    for (const auto& [status, weight] : _catRandDictionary) _catRandMax += weight;
+}
+
+CAT_STATUS CatSpineController::DrawStatus() const {
+    int draw = Random::Range(0, _catRandMax);
+    for (const auto& [status, weight] : _catRandDictionary) {
+        draw -= weight;
+        if (draw < 0 && status != Status()) return status;
+    }
+    return _catRandDictionary.back().first;
+}
+
 void CatSpineController::RandomStatus() {
-    const CAT_STATUS next = DrawStatus(_catmodel->IsPompitto() ? POMPITTO_MOTIONS : CAT_MOTIONS, Status());
+    const CAT_STATUS next = DrawStatus();
     if (next == walk) return SetRandomMove();
     SetStatus(next);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/skeleton/track_entry.h"
 #include "world/cats/cat_status.h"
@@ -57,11 +58,16 @@ public:
     bool Stop = false;  ///< it decides nothing, and changes of state are not played
 
 private:
+    static constexpr float _speed_walk = 1;
+    static constexpr float _speed_run = 2.5f;  // and in flight
+
     CAT_STATUS Status() const;
     void SetStatus(CAT_STATUS status);
     Vec2 Position() const { return Object()->Position(); }
     void ChooseGait(Vec2 target);
 
+    void InitMotion();
+    CAT_STATUS DrawStatus() const;
     void Step();
     void StepMoving();
     void StepIdle();
@@ -82,6 +88,8 @@ private:
     Ref<SkeletonAnimation> _skeletonAnimation;
     Ref<NavAgent> _agent;
     Ref<SceneObject> _motionParticleGo;  // the last state's effect
+    std::vector<std::pair<CAT_STATUS, int>> _catRandDictionary;  // what it does by itself, and how readily
+    int _catRandMax = 0;  // the sum of those weights
     Subscriptions _compositeDisposable;
     float _standTime = 0;
     float _standEndTime = 0;

@@ -59,7 +59,7 @@ bool CatModelPlayController::ConfirmCanShowBalloon() const {
 }
 
 bool CatModelPlayController::ConfirmInsideDoorCheck() {
-    const auto house = ContentSelectManager::Instance()->CurrentContentSelect.As<ContentSelectInside>();
+    const auto house = ContentSelectInside::Current();
     return house && house->IsDoorEvent;
 }
 
@@ -82,7 +82,7 @@ void CatModelPlayController::HideBallon(Action onCompleted) {
 }
 
 void CatModelPlayController::BalloonMotion(TOY_TYPE toyType) {
-    _catSpineController->AgentStandPosition();
+    AgentStandPosition();
     if (toyType == TOY_TYPE::cushion) {
         SetStatus(Status::yawm);
     } else if (toyType == TOY_TYPE::fountain) {
@@ -142,7 +142,7 @@ void CatModelPlayController::LeaveForGame() {
     if (ConfirmInsideDoorCheck()) return UIManager::Instance()->CloseBlock();
 
     DropFriend(CatModel);
-    _catSpineController->AgentStandPosition();
+    AgentStandPosition();
     SetStatus(Status::twinkle);
     DUIManager::Instance()->FocusUIInContent("contents_2_dressroom_open", Object()->Position() + SPOTLIGHT_OFFSET,
                                              {this, LoadChosenGame});

@@ -13,6 +13,14 @@ public:
         fields("onSoundKey", _onSoundKey)("offSoundKey", _offSoundKey);
     }
 
+    void OnToggle() {
+        if (_wait) return;
+        _toggle = !_toggle;
+        if (_particle) _particle->SetActive(_toggle);
+        GetComponent<SkeletonAnimation>()->SetAnimation(0, _toggle ? "touch" : "idle", true);
+        _wait = Run(Extension::PlayAndWait(_toggle ? _onSoundKey : _offSoundKey));
+    }
+
     bool AwakeToggle = false;
 
 private:
@@ -24,14 +32,6 @@ private:
 
     void OnRelease(Ref<UserInput> userInput) {
         if (DCommon::ContainsHandPosition(userInput->TouchCollider())) OnToggle();
-    }
-
-    void OnToggle() {
-        if (_wait) return;
-        _toggle = !_toggle;
-        if (_particle) _particle->SetActive(_toggle);
-        GetComponent<SkeletonAnimation>()->SetAnimation(0, _toggle ? "touch" : "idle", true);
-        _wait = Run(Extension::PlayAndWait(_toggle ? _onSoundKey : _offSoundKey));
     }
 
     Ref<SceneObject> _particle;  // shown while it is on

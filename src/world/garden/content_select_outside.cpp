@@ -17,8 +17,6 @@ namespace {
 
 constexpr Vec2 MOON_FROM_CORNER{4, 1.5f};
 
-SceneChangeData& Record() { return ContentSelectManager::Instance()->SceneChangeData; }
-
 }  // namespace
 
 REGISTER_COMPONENT(ContentSelectOutside);

@@ -41,8 +41,6 @@ constexpr int MOST_CATS_FOR_HINT = 3;
 constexpr Vec2 BALLOON_LANDING_VIEW{35, 0};
 constexpr float ALBUM_SPARKLE_DELAY = 0.25f;
 
-SceneChangeData& Record() { return ContentSelectManager::Instance()->SceneChangeData; }
-
 void CheckAttendance() {
     auto& user = UserControl::UserData();
     if (!user.AttendancyData.ConfirmDay() || !user.ContentSelectData.ConfirmToyItem(DRESS_ROOM_ID)) return;
@@ -65,8 +63,8 @@ Ref<ToyInteractionAirBalloon> ContentSelectInside::HotAirBalloon() {
 
 void ContentSelectInside::Describe(Fields& fields) {
     ContentSelect::Describe(fields);
-    fields("tutorial", _tutorial)("maskGO", _maskGO)("maskTransform", _maskTransform)("dressRoomLight",
-                                                                                      _dressRoomLight);
+    fields("tutorial", _tutorial)("maskGO", _maskGO)("maskTransform", _maskTransform);
+    fields("dressRoomLight", _dressRoomLight);
     fields("coinInput", _coinInput)("coinBox", _coinBox)("coinboxparticle", _coinboxparticle);
     fields("doorInput", _doorInput)("doorSk", _doorSk);
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "foundation/common/geometry.h"
+#include "foundation/effects/d_effect_manager.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/resolution/resolution_manager.h"
 #include "world/cats/cat_model.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr float EDGE_BEGINS = 0.75f;  // as a share of the view's half width
 constexpr float EDGE_FORCE = 100;
 constexpr float WHOLE_HOUSE_OVERSHOOT = 0.3f;
+constexpr const char* TOUCH_EFFECT = "world/touch";
 
 Vec2 HalfView() { return ResolutionManager::Instance()->GameRealSize(); }
 
@@ -119,6 +121,19 @@ void ContentSelectTouchManager::Update() {
         if (!touch->IsLifted()) OnDrag(point);
         if (touch->phase == TouchPhase::Ended) OnRelease(point);
     }
+}
+
+void ContentSelectTouchManager::OnEditorUpdate() {
+    const Vec2 point = Camera::Main()->ScreenToWorldPoint(Input::MousePosition());
+    Guarded([&] {
+        if (Input::GetMouseButtonDown()) return OnPress(point);
+        if (_isDrag && Input::GetMouseButton()) OnDrag(point);
+        if (_isDrag && Input::GetMouseButtonUp()) OnRelease(point);
+    });
+}
+
+void ContentSelectTouchManager::CreateTouchParticle(float x, float y) {
+    DEffectManager::Instance()->PlayInatantiate(TOUCH_EFFECT, {}, {x, y}, 1, true);
 }
 
 void ContentSelectTouchManager::OnPress(Vec2 point) {

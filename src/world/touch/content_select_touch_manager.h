@@ -34,6 +34,10 @@ public:
     void BoundaryResolution();
     /// The cat that a press at this point in the world would pick up, if any.
     Ref<TouchObject> PickAt(Vec2 point) const;
+    /// One frame of following the mouse, in place of the finger.
+    void OnEditorUpdate();
+    /// The sparkle of a touch, at a point in the world.
+    void CreateTouchParticle(float x, float y);
 
     Ref<BoxCollider> CameraBoundray;
     Ref<BoxCollider> CatBoundray;

@@ -1,5 +1,7 @@
 #include "world/touch/scroll_movement.h"
 
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "foundation/common/geometry.h"
 #include "foundation/resolution/resolution_manager.h"
@@ -34,6 +36,13 @@ void ScrollMovement::CameraPositionMoveProgress(Vec2 position) {
 void ScrollMovement::CameraPositionMoveEnd() {
     _userMoveInput = false;
     _offsetX = 0;
+}
+
+void ScrollMovement::ControlCameraPosition() {
+    const Vec2 pointer = Camera::Main()->ScreenToWorldPoint(Input::MousePosition());
+    if (Input::GetMouseButtonDown()) return CameraPositionMoveStart(pointer);
+    if (Input::GetMouseButton()) return CameraPositionMoveProgress(pointer);
+    CameraPositionMoveEnd();
 }
 
 void ScrollMovement::SetCameraMove(Vec2 position, Action oncompleted, float duration) {

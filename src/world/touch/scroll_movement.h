@@ -21,6 +21,8 @@ public:
     void CameraPositionMoveStart(Vec2 position);
     void CameraPositionMoveProgress(Vec2 position);
     void CameraPositionMoveEnd();
+    /// One frame of a drag by the mouse alone.
+    void ControlCameraPosition();
     void SetCameraMove(Vec2 position, Action oncompleted, float duration);
     Vec2 GetCameraPositionInBoundary(Vec2 point) const { return Clamped(point, 0); }
 

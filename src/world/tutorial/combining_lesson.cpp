@@ -42,12 +42,6 @@ Ref<CombineUI> FindCard() {
     return UIManager::Instance()->WorldCanvas()->Object()->GetComponentInChildren<CombineUI>();
 }
 
-CatManager::Cats GrownCats() {
-    CatManager::Cats cats = CatManager::Instance()->CatModels;
-    std::erase_if(cats, [](const auto& cat) { return !cat->IsGrown(); });
-    return cats;
-}
-
 void SetSenses(Ref<CatModel> cat, bool active) {
     cat->CatModelCollision()->StopUpdate = !active;
     cat->CatModelCollision()->BlockFriendCollision = !active;
@@ -57,7 +51,7 @@ void SetSenses(Ref<CatModel> cat, bool active) {
 void Stand(Ref<CatModel> cat) {
     const auto controller = cat->CatModelPlayController();
     controller->FriendMotionCancel();
-    controller->CatSpineController()->AgentStandPosition();
+    controller->AgentStandPosition();
     controller->SpineControllerActive(cat->IsPompitto());  // the guide waits for its speech
     controller->SetStatus(CAT_STATUS::idle);
     cat->Skeleton()->SetAnimation(0, "idle", true);
@@ -72,7 +66,7 @@ Task Freeze(Ref<CatModel> cat) {
         controller->AllStatusReset();
     }
     if (cat->IsActiveToy) controller->StopToy();
-    controller->CatSpineController()->AgentStandPosition();
+    controller->AgentStandPosition();
     co_await Frames(2);
     Stand(cat);
     cat->SetInteraction(false);
@@ -116,7 +110,7 @@ Task ContentSelectTutorial::StageCombine(Ref<ToyItemCombine> machine) {
     ui->SetInteractionCanvasGroupAll(false);
     SetIsTutorial(true);
     ContentSelectTouchManager::Instance()->SetDrag(false);
-    for (const auto& cat : GrownCats()) co_await Freeze(cat);
+    for (const auto& cat : CatManager::Instance()->GrownCats()) co_await Freeze(cat);
 
     ui->WorldCanvas()->sortingOrder = WORLD_CANVAS_OVER_DIM;
     _tutorialPivot->SetActive(true);
@@ -170,7 +164,7 @@ Task ContentSelectTutorial::ClearStage() {
     ui->SetInteractionCanvasGroupAll(true);
     co_await Seconds(1);
 
-    for (const auto& cat : GrownCats()) {
+    for (const auto& cat : CatManager::Instance()->GrownCats()) {
         SetSenses(cat, true);
         if (cat->IsPompitto()) continue;
         cat->CatModelPlayController()->AllStatusReset();

@@ -168,7 +168,7 @@ void ContentSelectTutorial::Halt(Ref<CatModel> cat, std::string_view animation) 
     controller->SpineControllerActive(true);
     controller->SetStatus(CAT_STATUS::none);  // whichever state comes next is then played from its start
     controller->FriendMotionCancel();
-    controller->CatSpineController()->AgentStandPosition();
+    controller->AgentStandPosition();
     cat->Skeleton()->SetAnimation(0, animation, true);
 }
 
