@@ -36,7 +36,8 @@ const char* const HOUSE = "01.ContentSelectInside";
 /// Toys of the house that cats also go to by themselves.
 const std::initializer_list<TOY_TYPE> RIDES = {TOY_TYPE::cushion,  TOY_TYPE::ball,    TOY_TYPE::trampoline,
                                                TOY_TYPE::mouse,    TOY_TYPE::sandbag, TOY_TYPE::ballpool,
-                                               TOY_TYPE::fishbowl, TOY_TYPE::house,   TOY_TYPE::toilet, TOY_TYPE::fountain, TOY_TYPE::bathtub};
+                                               TOY_TYPE::fishbowl, TOY_TYPE::house,   TOY_TYPE::toilet,
+                                               TOY_TYPE::fountain, TOY_TYPE::bathtub};
 
 class CatsJourney : public Journey {
 protected:

@@ -31,6 +31,7 @@ TEST_F(Intro, LeadsToTheGardenIfTheChildWasLastThere) {
     TapWhenShown("Skip");
     world_steps::WaitForGarden(*this);
     EXPECT_TRUE(Sees(world_steps::Toy(TOY_TYPE::balloon)));
+    WaitSeconds(1);  // the loading screen is still lifting
     world_steps::ScrollTo(*this, -15);
     EXPECT_NEAR(world_steps::CameraX(), -15, 0.2);
 }

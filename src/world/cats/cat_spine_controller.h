@@ -87,9 +87,9 @@ private:
     Ref<CatModelPlayController> _catModelPlayController;
     Ref<SkeletonAnimation> _skeletonAnimation;
     Ref<NavAgent> _agent;
-    Ref<SceneObject> _motionParticleGo;  // the last state's effect
+    Ref<SceneObject> _motionParticleGo;                          // the last state's effect
     std::vector<std::pair<CAT_STATUS, int>> _catRandDictionary;  // what it does by itself, and how readily
-    int _catRandMax = 0;  // the sum of those weights
+    int _catRandMax = 0;                                         // the sum of those weights
     Subscriptions _compositeDisposable;
     float _standTime = 0;
     float _standEndTime = 0;
