@@ -1,0 +1,15 @@
+#pragma once
+
+#include "toys/toy_item.h"
+
+namespace Tuvani::Velvetpaw {
+
+/// The ice-cream stand. It shuts up shop with its scene.
+class ToyItemIcecream : public ToyItem {
+public:
+    void Release() override;
+    /// Unwraps it, if it is owned and still in its box.
+    void Refresh() override;
+};
+
+}  // namespace Tuvani::Velvetpaw
