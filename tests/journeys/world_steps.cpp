@@ -33,17 +33,19 @@ bool TakesTouches(Ref<Collider> collider) {
 }
 
 /// A height at which a stroke from that x meets no cat, toy, decoration or button.
-float FreeHeightAt(float x) {
+std::optional<float> FreeHeightAt(float x) {
     for (float y = -3.5f; y < 3.5f; y += 0.25f) {
         const bool underUI = static_cast<bool>(EventSystem::Raycast(Camera::Main()->WorldToScreenPoint({x, y})));
         if (!underUI && std::ranges::none_of(Physics::OverlapPointAll({x, y}), TakesTouches)) return y;
     }
-    return 0;
+    return std::nullopt;
 }
 
 void Stroke(Driver& game, float distance) {
     const float from = CameraX() + distance / 2;
-    const float y = FreeHeightAt(from);
+    // A cat may fill the only gap, below the showcase, which would take the stroke for a tap.
+    for (int i = 0; i < MOST_TRIES && !FreeHeightAt(from); ++i) game.WaitSeconds(1);
+    const float y = FreeHeightAt(from).value_or(0);
     const Vec2 end = WorldToScreen({from - distance, y});
     game.Down(WorldToScreen({from, y}));
     game.Slide(end, 0.25);
