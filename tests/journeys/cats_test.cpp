@@ -225,6 +225,23 @@ TEST_F(CatsJourney, AGameWishChoosesAnUnlockedGameForTheCatThatWasTappedFirst) {
     EXPECT_EQ(GameScene::GameInfoData().EnterContentSceneName, HOUSE);
 }
 
+TEST_F(CatsJourney, CatsCelebrateInTurnAndThenGoTheirWay) {
+    OpenHouse(*this, SavedState::AfterTutorial());
+    const auto cats = CatManager::Instance()->GetGrowCatList();
+    CatManager::Instance()->CatAllJoy(std::nullopt, false);
+    WaitFrames(2);
+    const char* const motions[] = {"joy", "twinkle", "dance", "joy"};
+    ASSERT_EQ(cats.size(), std::size(motions));
+    for (size_t i = 0; i < cats.size(); ++i) EXPECT_EQ(cats[i]->Skeleton()->AnimationName(), motions[i]);
+
+    WaitSeconds(5);
+    for (const auto& cat : cats) {
+        const auto controller = cat->CatModelPlayController();
+        EXPECT_FALSE(controller->CatSpineController()->Stop);
+        EXPECT_EQ(cat->Skeleton()->AnimationName(), ToString(controller->CAT_STATUS));
+    }
+}
+
 TEST_F(CatsJourney, WishesStopHoweverOftenTheyWereStarted) {
     OpenHouse(*this, SavedState::AfterTutorial());
     CatManager::Instance()->AutoShowCatBalloon(true);

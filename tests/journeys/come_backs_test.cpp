@@ -3,7 +3,6 @@
 #include "journeys/journey.h"
 #include "journeys/mini_game_steps.h"
 #include "journeys/world_steps.h"
-#include "minigames/frame/game_scene.h"
 #include "toys/toy_interaction.h"
 #include "toys/toy_item.h"
 #include "world/cats/cat_manager.h"
@@ -45,6 +44,26 @@ protected:
         WaitUntil("the box is open", [&] { return Get<ToyItem>(Toy(toy))->IsOpen(); });
     }
 };
+
+TEST_F(ComeBacks, AWishForAToyOfTheOtherWorldTakesTheCatThereAndPaysOneCoin) {
+    const std::pair<CAT_TYPE, TOY_TYPE> wishes[] = {{CAT_TYPE::orange, TOY_TYPE::train},
+                                                    {CAT_TYPE::pompitto, TOY_TYPE::fountain},
+                                                    {CAT_TYPE::pompitto, TOY_TYPE::swing},
+                                                    {CAT_TYPE::mint, TOY_TYPE::cushion}};
+    OpenHouse(*this, SavedState::EverythingOwned());
+    for (const auto& [cat, toy] : wishes) {
+        SCOPED_TRACE(ToString(toy));
+        const int coins = Coins();
+        Grant(cat, toy);
+        WaitForScene(WorldSceneName(GameData::Instance()->GetDBToyData(toy).area));
+        const auto controller = Controller(cat);
+        WaitUntil("the cat gets on", [&] { return controller->CAT_STATUS == CAT_STATUS::toy; }, 5);
+        EXPECT_EQ(controller->ToyInteraction->ToyItem->mapToy, toy);
+        EXPECT_TRUE(Sees(Cat(cat)));
+        WaitUntil("it walks on", [&] { return controller->CAT_STATUS != CAT_STATUS::toy; }, 60);
+        EXPECT_EQ(Coins(), coins + 1);
+    }
+}
 
 TEST_F(ComeBacks, AGameWishLeadsIntoEachGameAndBackToTheSameView) {
     OpenGarden(*this, SavedState::EverythingOwned().InGarden());

@@ -169,7 +169,7 @@ TEST_F(Garden, EveryDecorationAnswersATap) {
     }
 
     CatManager::Instance()->CatUnActiveList({});
-    ScrollTo(*this, 9);  // where nothing stands before the moon
+    ScrollTo(*this, 6);  // where nothing stands before the moon
     for (const auto& deco : FindAll(With("SkeletonAnimation").With("UserInput").Under("Scenery"))) {
         SCOPED_TRACE(deco.path);
         if (deco.object->Name() != "moon") ScrollTo(*this, deco.world.x);

@@ -66,6 +66,15 @@ TEST_F(House, TheFirstRoomStaysPutWhenTheWindowChangesShape) {
     EXPECT_NEAR(CameraX(), 0, 0.01);
 }
 
+TEST_F(House, AWiderWindowShowsNothingBeyondTheLastRoom) {
+    OpenHouse(*this);
+    ScrollTo(*this, -100);
+    WaitSeconds(5);  // until the glide has ended
+    Resize(1560, 720);
+    WaitSeconds(1);
+    EXPECT_NEAR(View().min.x, -24, 0.01);
+}
+
 TEST_F(House, ASwipeGlidesOnAndComesToRest) {
     OpenHouse(*this);
     Swipe({500, 60}, {700, 60});
@@ -227,7 +236,7 @@ TEST_F(House, ComingBackFromAGameShowsWhereTheChildWasOrTheToyWon) {
 
 TEST_F(House, TheFirstPhotoLeavesOnlyTheAlbumToPress) {
     OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::studio).Without(DGameKeyBundle::SketchbookFirst));
-    ScrollTo(*this, -17);
+    ScrollTo(*this, -16);
     ContentSelectManager::Instance()->SceneChangeData.SetType(CAT_TYPE::orange, TOY_TYPE::studio, SCENE_TYPE::toy);
     Core::GameData::SaveNewImage() = true;
     ComeBack();
@@ -238,7 +247,7 @@ TEST_F(House, TheFirstPhotoLeavesOnlyTheAlbumToPress) {
     EXPECT_TRUE(Sees(Cat(CAT_TYPE::orange)));
     EXPECT_TRUE(GameData::FirstSketchbookSave());
     ScrollTo(*this, 0);
-    EXPECT_NEAR(CameraX(), -17, 0.2);
+    EXPECT_NEAR(CameraX(), -16, 0.2);
 }
 
 TEST_F(House, ACloseUpFreezesTheWorldAndGivesItBack) {

@@ -105,6 +105,7 @@ void ContentSelectTouchManager::OnViewResized() {
     if (CurrentWorld() == HOUSE_WORLD) FitFirstRoomToView();
     BoundaryResolution();
     NavMeshRebuild();
+    _cameraMovement->KeepInBoundary();
 }
 
 void ContentSelectTouchManager::Update() {

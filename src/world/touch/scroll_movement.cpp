@@ -52,6 +52,10 @@ void ScrollMovement::SetCameraMove(Vec2 position, Action oncompleted, float dura
     Tween::LocalMoveX(Object(), x, duration).OnComplete(oncompleted);
 }
 
+void ScrollMovement::KeepInBoundary() {
+    if (_enable) Object()->SetLocalX(GetCameraPositionInBoundary(Object()->Position()).x);
+}
+
 void ScrollMovement::Update() {
     if (!_enable) return;
     if (!_userMoveInput) ReduceForce();

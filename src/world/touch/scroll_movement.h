@@ -24,6 +24,8 @@ public:
     /// One frame of a drag by the mouse alone.
     void ControlCameraPosition();
     void SetCameraMove(Vec2 position, Action oncompleted, float duration);
+    /// For a view that has grown past the boundary. A camera that is switched off stays where it was put.
+    void KeepInBoundary();
     Vec2 GetCameraPositionInBoundary(Vec2 point) const { return Clamped(point, 0); }
 
     void SetDirectionForce(Vec2 position) { _directionForce = position; }
