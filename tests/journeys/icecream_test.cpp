@@ -17,10 +17,10 @@ protected:
     void SetUp() override {
         OpenGarden(*this, SavedState::AfterTutorial().InGarden().Toy(TOY_TYPE::icecream));
         stand = Get<ToyItem>(Toy(TOY_TYPE::icecream));
+        ScrollTo(*this, stand->Object()->Position().x);
         CatManager::Instance()->CatColiisionOn(false);
         for (const auto& cat : CatManager::Instance()->GetGrowCatList())
             Put(cat->Type(), {-25, -2.5f});  // out of earshot
-        ScrollTo(*this, stand->Object()->Position().x);
     }
 
     Ref<CatModel> Model(CAT_TYPE type) { return Get<CatModel>(Cat(type)); }
