@@ -17,7 +17,9 @@ protected:
     void SetUp() override {
         OpenGarden(*this, SavedState::AfterTutorial().InGarden().Toy(TOY_TYPE::icecream));
         stand = Get<ToyItem>(Toy(TOY_TYPE::icecream));
+        WaitSeconds(2);  // the garden takes no touch at first
         ScrollTo(*this, stand->Object()->Position().x);
+        ASSERT_TRUE(Sees(Toy(TOY_TYPE::icecream)));
         CatManager::Instance()->CatColiisionOn(false);
         for (const auto& cat : CatManager::Instance()->GetGrowCatList())
             Put(cat->Type(), {-25, -2.5f});  // out of earshot

@@ -124,10 +124,11 @@ TEST_F(Kitchen, TheShelfGoesRoundAndOnlyWhileItIsOpen) {
     EXPECT_GT(Find("food_cake").world.y, Find("food_milk").world.y);
     EXPECT_EQ(Count(With("ToyItemKitchenItem")), 8);
 
-    const auto besideTheMiddle = drive::WorldToScreen(Find("DownArrow").world + Vec2(0.4f, 0));
-    for (int tap = 0; tap < 30; ++tap) Tap(besideTheMiddle);
+    Tap("DownArrow");
+    WaitSeconds(0.08);
+    Tap(drive::WorldToScreen(Find("UpArrow").world + Vec2(0.4f, 0)));
     WaitSeconds(0.5);
-    EXPECT_EQ(Coins(), 20) << "hasty taps reached the food behind the arrow";
+    EXPECT_EQ(Coins(), 20) << "a hasty tap reached the food behind the arrow";
 
     Back();
     ExpectHouseIsBack();
