@@ -18,6 +18,7 @@
 #include "hud/jelly_ui.h"
 #include "hud/popups/game_list_popup_ui.h"
 #include "hud/ui_manager.h"
+#include "rooms/photos/album_clock.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/sound/extension.h"
 #include "world/cats/cat_manager.h"
@@ -64,12 +65,6 @@ bool HasAttendanceStarted() { return UserControl::UserData().AttendancyData._Att
 bool IsInAWorld() {
     const std::string& scene = DSceneLoadManager::Instance()->CurrentSceneName;
     return scene == GameData::ContentSelectInsideScene || scene == GameData::ContentSelectOutsideScene;
-}
-
-std::string ClockText() {
-    const DateTime now = DateTime::Now();
-    const std::chrono::hh_mm_ss time{now.ClockReading() - now.Date()};
-    return fmt::format("{:02}:{:02}", std::chrono::make12(time.hours()).count(), time.minutes().count());
 }
 
 Ref<SceneObject> IconOf(Ref<SceneObject> element) { return element->Child(0); }
@@ -223,7 +218,7 @@ void AbsoluteUI::OpenAttendancy(bool ignoreTween) {
 
 Task AbsoluteUI::RunAlbumClock() {
     while (true) {
-        _albumTimeText->text = ClockText();
+        _albumTimeText->text = AlbumClockText();
         co_await Seconds(1);
     }
 }
