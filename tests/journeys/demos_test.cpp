@@ -1,6 +1,11 @@
 #include "devtools/test_menu/m_test.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "journeys/journey.h"
 #include "services/popup/popup_manager.h"
+#include "services/sound/sound_manager.h"
 
 namespace {
 
@@ -26,7 +31,7 @@ TEST_P(EveryDemo, OpensAndTakesAPressOfEachButton) {
 INSTANTIATE_TEST_SUITE_P(Demos, EveryDemo,
                          testing::Values("PopupDemo", "SoundDemo", "ServerDemo", "LocalizeDemo", "PluginDemo",
                                          "InputDemo", "BackKeyDemo", "SampleScene1", "SampleScene2", "SampleScene3",
-                                         "FocusTest1", "FocusTest2", "LibraryDemo"),
+                                         "FocusTest1", "FocusTest2", "LibraryDemo", "BehavioursDemo"),
                          [](const auto& info) { return info.param; });
 
 class Demos : public Journey {};
@@ -40,10 +45,102 @@ TEST_F(Demos, EachScreenEffectLeadsToTheNextSceneAndThenLetsGo) {
         TapWhenShown(goesOn ? "Next" : "Previous");
         WaitSeconds(0.5f);
         Shot(fmt::format("effect_{}", effect));
+        if (effect != 1) {  // the skeleton's screen lets touches through
+            Tap("Choice");
+            EXPECT_FALSE(Sees("Options"));
+        }
         WaitForScene(goesOn ? "SampleScene2" : "SampleScene1");
         WaitSeconds(4.5f);
     }
     EXPECT_FALSE(Sees(With("LoadingFrames")));
+}
+
+TEST_F(Demos, ABareGateAndBareStarsTakePressesAndKeepTheirPictures) {
+    Launch("PopupDemo");
+    TapWhenShown("Bare/ReviewStar");
+    TapWhenShown("Star_2");
+    EXPECT_EQ(Get<Image>("Star_0")->picture.Name(), "star_color");
+    EXPECT_EQ(Get<Image>("Star_3")->picture.Name(), "star_empty");
+    Back();
+
+    TapWhenShown("Bare/Kidslock");
+    for (const char* circle : {"Yellow", "Green", "Blue"}) {
+        TapWhenShown(circle);
+        WaitSeconds(0.5f);
+        EXPECT_TRUE(Get<Image>(circle)->picture);
+    }
+    Shot("gate");
+    EXPECT_TRUE(Sees(With("Kidslock")));
+}
+
+TEST_F(Demos, ClosingTheLastPopupOfTheTrackLeavesOnlyTheSettings) {
+    Launch("PopupDemo");
+    TapWhenShown("Track");
+    const std::vector<const char*> ways[] = {{"Like", "Star_1"}, {"Privacy"}};
+    for (const auto& way : ways) {
+        for (const char* button : way) TapWhenShown(button);
+        EXPECT_FALSE(Sees(With("Setting")));
+        TapWhenShown("Close");
+        EXPECT_EQ(PopupManager::Instance()->ActiveCount(), 1);
+        EXPECT_TRUE(Sees(With("Setting")));
+    }
+}
+
+TEST_F(Demos, ThePackAnswersATypedKey) {
+    Launch("LocalizeDemo");
+    WaitFor("On to the popups");
+    Get<InputField>("TextKey")->SetText("hello");
+    TapWhenShown("Find the text");
+    Shot("found");
+    EXPECT_NE(Find("Result").text, "");
+    EXPECT_TRUE(Get<Image>("Sample")->picture);
+}
+
+TEST_F(Demos, TheSwitchesZoomMuteAndSpeedUp) {
+    Launch("BehavioursDemo");
+    TapWhenShown("Zoom");
+    WaitFor(Saying("Zoom Out"));
+    for (const auto& camera : Camera::All()) EXPECT_NEAR(camera->orthographicSize, 1.8f, 0.01f);
+    TapWhenShown("Zoom");
+    WaitFor(Saying("Zoom In"));
+
+    TapWhenShown("Sounds");
+    TapWhenShown("Effects/Box");
+    Shot("sounds");
+    EXPECT_TRUE(SoundManager::Instance()->OnMuteEffect());
+    EXPECT_FALSE(SoundManager::Instance()->OnMuteBgm());
+
+    for (const int speed : {3, 5, 1}) {
+        TapWhenShown("Speed");
+        EXPECT_EQ(Time::Scale(), speed);
+        EXPECT_TRUE(Sees(Saying(fmt::format("X {}", speed))));
+    }
+}
+
+TEST_F(Demos, AnIdleRowPulsesInTurnTheDimPointsAndACircleIsCounted) {
+    Launch("BehavioursDemo");
+    for (const char* item : {"Slot0/Item", "Slot1/Item", "Slot2/Item", "Slot0/Item"}) {
+        const auto pulses = [&] { return Find(item).object->LocalScale().x > 1.1f; };
+        WaitUntil(fmt::format("{} pulses", item), pulses, 5);
+    }
+    Press(Key::Space);
+    WaitSeconds(0.4f);
+    Shot("playing");
+
+    TapWhenShown("Point");
+    WaitSeconds(1);
+    Shot("dimmed");
+    EXPECT_FLOAT_EQ(Get<Sprite>("Dim")->color.a, 0.35f);
+    WaitUntilGone(With("DMask"), 4);
+
+    Down({840, 360});
+    for (int degrees = 0; degrees <= 360; degrees += 10) Move(Vec2(640, 360) + Rotated({200, 0}, degrees));
+    Up();
+    EXPECT_TRUE(Sees(Saying("Circles drawn: 1")));
+
+    Resize(1024, 768);
+    WaitFrames(3);
+    EXPECT_LT(Distance(Find("Pinned").world, {5.9f, 4.3f}), 0.01f);
 }
 
 TEST_F(Demos, TheLoopListWrapsGivesUpAnItemAndTakesOneBack) {

@@ -2,8 +2,12 @@
 
 #include <fstream>
 
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
+#include "host/stand_ins/desktop_plugin.h"
 #include "journeys/journey.h"
+#include "services/platform/plugin.h"
+#include "services/plugin/native_manager.h"
 #include "support/fake_service.h"
 
 namespace {
@@ -117,10 +121,63 @@ TEST_F(OnlineTitle, AnOldVersionMustUpdate) {
 }
 
 TEST_F(OnlineTitle, AnAppThatTheServiceDoesNotKnowDoesNotStart) {
-    service.Answer(FakeService::INIT, R"({"data":"request app is not found"})", 404);
+    for (const char* body : {R"({"data":"request app is not found"})", R"({"data":["request app is not found"]})"}) {
+        service.Answer(FakeService::INIT, body, 404);
+        IsRunning() ? Restart() : Launch();
+        ExpectDeadEnd("Something went wrong");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error :")));
+    }
+}
+
+TEST_F(OnlineTitle, OnlyALiveAnswersPushesWithAKeyAreScheduled) {
+    struct PushRecorder : host::DesktopUtil {
+        Zelva::PluginValue Call(std::string_view method, const Zelva::PluginArguments& arguments) override {
+            if (method == "setLocalPush") pushes.push_back(std::get<std::string>(arguments.at(0)));
+            return DesktopUtil::Call(method, arguments);
+        }
+        std::vector<std::string> pushes;
+    } plugin;
+    service.AnswerData(FakeService::INIT, R"("localpush": [{"tbl_key": "0"}, {"tbl_key": ""},
+        {"tbl_key": "7", "title": "Mew", "text": "Come and play", "duration": 24, "renew_time": 48}])");
+    for (const bool isLive : {true, false}) {
+        if (!isLive) service.Answer(FakeService::INIT, "", 503);
+        Launch("2.Splash");
+        Zelva::Plugin::Install(Zelva::Plugin::UTIL_CLASS, &plugin);
+        Zelva::NativeManager::Init();
+        WaitForScene("3.Home");
+        EXPECT_EQ(TakeErrors().empty(), isLive);
+        EXPECT_THAT(plugin.pushes, ElementsAre(HasSubstr(R"("key":"7","title":"Mew","contents":"Come and play")")));
+        Quit();
+    }
+}
+
+TEST_F(OnlineTitle, WithoutAnyLanguagePackTheStartEndsInItsError) {
+    const TemporaryFolder assets;
+    for (const auto& kind : std::filesystem::directory_iterator(options.engine.assetFolder)) {
+        const auto copy = assets.Path() / kind.path().filename();
+        if (copy.filename() == "text") {
+            std::filesystem::copy(kind, copy, std::filesystem::copy_options::recursive);
+        } else {
+            std::filesystem::create_symlink(kind, copy);
+        }
+    }
+    std::filesystem::remove_all(assets.Path() / "text/Packs");
+    options.engine.assetFolder = assets.Path();
     Launch();
-    ExpectDeadEnd("Something went wrong");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error :")));
+    ExpectDeadEnd("(BundleUnavailable)");
+}
+
+TEST_F(OnlineTitle, AVeryLongNoticeScrollsAndLeavesItsButtonOnTheScreen) {
+    std::string text;
+    for (int day = 1; day <= 30; ++day) text += fmt::format("On day {} the kittens get a new hat. ", day);
+    service.AnswerData(FakeService::INIT, R"("init": {"notice_info": {"tbl_key": "n", "text": ")" + text + R"("}})");
+    ReachTitle();
+    Shot("notice");
+    Swipe({640, 400}, {640, 200});
+    WaitSeconds(1);
+    EXPECT_LT(Get<engine::ScrollRect>("View")->NormalizedPosition().y, 0.8f);
+    TapWhenShown("Confirm");
+    EXPECT_FALSE(Sees(With("PopupBase")));
 }
 
 TEST_F(OnlineTitle, ProbesAreAskedInTurnUntilOneAnswers) {

@@ -101,7 +101,7 @@ TEST_F(Title, StandsAloneWithItsTexts) {
     Back();
     WaitSeconds(0.5);
     Shot("japanese");
-    EXPECT_NE(Find("Panel/Title").text, "");
+    EXPECT_NE(Find("View/Title").text, "");
 }
 
 }  // namespace

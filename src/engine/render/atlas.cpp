@@ -72,6 +72,17 @@ Picture Find(std::string_view name) {
     return found != pictures.end() && found->FullName() == name ? *found : Picture();
 }
 
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    std::error_code noSuchFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Folder() / "atlases", noSuchFolder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+void UnloadUnused() { PerRun<Cache>().atlases.clear(); }
+
 std::vector<Picture> ReadFolder(const std::filesystem::path& folder, std::string_view atlas) {
     std::vector<Picture> pictures;
     std::error_code noSuchFolder;

@@ -35,6 +35,12 @@ std::vector<Picture> Pictures(std::string_view atlas);
 /// The picture "atlas/picture", or an empty one.
 Picture Find(std::string_view name);
 
+/// The atlases whose names hold no slash, sorted.
+std::vector<std::string> Names();
+
+/// Forgets the atlases read so far. Their pages live on only in the pictures that somebody still holds.
+void UnloadUnused();
+
 /// Reads one atlas folder without caching it. This needs no running engine.
 std::vector<Picture> ReadFolder(const std::filesystem::path& folder, std::string_view atlas);
 

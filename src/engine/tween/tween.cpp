@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
+#include "engine/tween/tween_clock.h"
 #include "engine/tween/tween_state.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct RunningTweens {
     }
 
     std::vector<std::shared_ptr<TweenState>> list;
+    float timeScale = 1;
 };
 
 /// Visits the tweens that run now, and none that the visits make.
@@ -30,9 +32,9 @@ void ForEachRunning(auto visit) {
 }
 
 void UpdateTweens() {
-    ForEachRunning([](TweenState& tween) {
+    ForEachRunning([scale = PerRun<RunningTweens>().timeScale](TweenState& tween) {
         try {
-            tween.Advance(tween.options.realTime ? Time::FRAME_TIME : Time::Delta());
+            tween.Advance(scale * (tween.options.realTime ? Time::FRAME_TIME : Time::Delta()));
         } catch (...) {
             Log::CurrentException();
             tween.Kill();  // it would fail again in every frame
@@ -60,6 +62,8 @@ std::shared_ptr<TweenState> Timer(float seconds, Action action = {}) {
 }
 
 }  // namespace
+
+void TweenClock::SetScale(float scale) { PerRun<RunningTweens>().timeScale = scale; }
 
 void detail::StartTween(std::shared_ptr<TweenState> tween) { PerRun<RunningTweens>().list.push_back(std::move(tween)); }
 

@@ -5,6 +5,20 @@
 #include "engine/ui/image.h"
 
 namespace Zelva {
+namespace {
+
+/// The middle of the rectangle stays where it is, wherever its pivot may be.
+void ScaleAboutMiddle(Ref<RectTransform> rect, Vec2 to, float seconds) {
+    const Ref<SceneObject> object = rect->Object();
+    const auto setScale = [rect, object](Vec2 scale) {
+        const Vec2 shift = rect->LocalRect().Center() * (object->LocalScale() - scale);
+        object->SetLocalPosition(object->LocalPosition() + Rotated(shift, object->LocalRotation()));
+        object->SetLocalScale(scale);
+    };
+    Tween::To(object, [object] { return object->LocalScale(); }, setScale, to, seconds);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(CustomUIButton);
 REGISTER_COMPONENT(DCustomUIButton);
@@ -69,7 +83,7 @@ void CustomUIButton::PlayInstanceSound() {
 void CustomUIButton::AnimateTo(float factor) {
     if (!scaleTarget) return;
     if (isBasedScale) {
-        Tween::Scale(scaleTarget->Object(), _originTargetScale * factor, ScalingDuration());
+        ScaleAboutMiddle(scaleTarget->GetRectTransform(), _originTargetScale * factor, ScalingDuration());
     } else {
         Tween::SizeDelta(scaleTarget, _originTargetSize * factor, ScalingDuration());
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/picture.h"
+#include "engine/scene/component.h"
 #include "foundation/library.h"
 
 namespace Zelva {
@@ -10,6 +13,8 @@ class SpriteAtlas {
 public:
     explicit SpriteAtlas(std::string name) : _name(std::move(name)) {}
 
+    /// False when there is no atlas of that name.
+    explicit operator bool() const;
     const std::string& Name() const { return _name; }
     /// Logs an error when there is no such picture.
     Picture GetSprite(std::string_view picture) const { return Picture::Load(fmt::format("{}/{}", _name, picture)); }
@@ -20,10 +25,20 @@ private:
     std::string _name;
 };
 
-/// Atlases by name. The engine reads an atlas's pages when they are drawn and frees them when a scene no longer uses
-/// them, so there is nothing to load ahead or to clear here.
+/// The atlases that have been asked for, by name. The engine reads their pages only when they are drawn.
 namespace DResourceControl {
-inline SpriteAtlas GetAtlas(std::string key) { return SpriteAtlas(std::move(key)); }
+using Atlases = std::map<std::string, SpriteAtlas>;
+
+/// Empty until the first atlas is stored.
+const Atlases& AtlasDictionary();
+/// A missing atlas is false, and is not stored.
+SpriteAtlas GetAtlas(std::string key);
+/// An atlas that is stored already stays as it is.
+void SetAtlas(const SpriteAtlas& spriteAtlas);
+/// Loads every atlas, one a frame, unless one is stored already.
+Task ILoadAtlas();
+/// Also lets go of the pages that nothing shows any more.
+void ClearAtlas();
 }  // namespace DResourceControl
 
 }  // namespace Zelva

@@ -6,6 +6,11 @@
 #include "engine/tween/tween.h"
 
 namespace Zelva {
+namespace {
+
+constexpr float DRAG_APPEAR_SECONDS = 1;
+
+}  // namespace
 
 REGISTER_COMPONENT(HandsGuideTouch);
 REGISTER_COMPONENT(HandsGuideHold);
@@ -101,6 +106,9 @@ void HandsGuideHold::Describe(Fields& fields) {
     fields("fadeInDuration", fadeInDuration)("pointEffectSRrs", pointEffectSRrs);
 }
 
+void HandsGuideHold::StartHandGuide() { Log::Debug("StartHandGuide"); }
+void HandsGuideHold::StopHandGuide() { Log::Debug("StopHandGuide"); }
+
 Task HandsGuideHold::Animate() {
     constexpr float RING_ALPHA = 0.7f;
     while (true) {
@@ -143,19 +151,26 @@ Task HandsGuideDrag::Animate() {
     const Vec2 end = endSpot->Position();
     do {
         GoToStart();
-        Tween::Fade(Hand(), 1, 1);
-        co_await Seconds(spriteChangeDelay);
+        co_await OneDrag(end);
+    } while (loop);
+}
 
+// The sequence belongs to the hand, and so ends when the guide is halted.
+Sequence HandsGuideDrag::OneDrag(Vec2 end) {
+    const auto press = [this] {
         if (loop) PlaySound();
         Hand()->picture = holdSpr;
         SetTrail(true);
-        co_await Seconds(moveStartDelay);
-        co_await Tween::Move(handle, end, moveDuration);
-
-        SetTrail(false);
-        FadeOut(Hand(), fadeOutDuration);
-        co_await Seconds(std::max(loopInterval, fadeOutDuration));
-    } while (loop);
+    };
+    const float arrival = spriteChangeDelay + moveStartDelay + moveDuration;
+    const Sequence drag = Sequence::Create(handle)
+                              .AppendInterval(arrival + (loop ? loopInterval : 0))
+                              .Insert(0, Tween::Fade(Hand(), 1, std::min(DRAG_APPEAR_SECONDS, arrival)))
+                              .InsertCallback(spriteChangeDelay, this, press)
+                              .Insert(arrival - moveDuration, Tween::Move(handle, end, moveDuration))
+                              .InsertCallback(arrival, this, [this] { SetTrail(false); })
+                              .Insert(arrival, Tween::Fade(Hand(), 0, fadeOutDuration));
+    return loop ? drag.SetEase(animationCurve) : drag;
 }
 
 Task HandsGuideDragTwoSide::Animate() {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/picture.h"
 #include "engine/tween/curve.h"
+#include "engine/tween/tween.h"
 #include "foundation/library.h"
 
 namespace engine {
@@ -76,6 +77,9 @@ private:
 class HandsGuideHold : public HandsGuide {
 public:
     void Describe(Fields& fields) override;
+    /// These two only log: it runs through `playOnWake` alone.
+    void StartHandGuide() override;
+    void StopHandGuide() override;
 
     float pointSpriteChangeInterval = 0.1f;
     float afterDelay = 0.3f;
@@ -103,6 +107,7 @@ protected:
 
 private:
     Task Animate() override;
+    Sequence OneDrag(Vec2 end);
 };
 
 /// Drags to and fro between two spots.

@@ -63,7 +63,7 @@ void ScratchSurface::Update() {
         isTouchReady = false;
         bTouched = true;
         _prevTouchPos = StrokePoint();
-    } else if (bTouched) {
+    } else if (_isTouchEnable && bTouched) {
         if (Input::GetMouseButtonUp()) bTouched = false;
         if (Input::GetMouseButton()) MoveStroke();
     }

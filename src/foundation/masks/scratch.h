@@ -19,7 +19,7 @@ public:
     void SketchInit();
     void SketchStart() { SetTouchEnable(true); }
     /// Off also ends a stroke.
-    void SetTouchEnable(bool isEnable);
+    virtual void SetTouchEnable(bool isEnable);
     bool IsInitialized() const { return sketchTexture2 != nullptr; }
     /// The share of the picture's opaque pixels that have been changed.
     float EraseProgress() const { return static_cast<float>(_curErasedPixel) / _whiteColorCnt; }
@@ -51,6 +51,7 @@ protected:
     virtual void Complete() = 0;
 
     Ref<Sprite> _sketchRenderer;
+    bool _isTouchEnable = false;
 
 private:
     void Update() override;
@@ -59,7 +60,6 @@ private:
     void Stamp(Vec2 point);
 
     Vec2 _prevTouchPos;  // pixels from the picture's bottom left corner
-    bool _isTouchEnable = false;
     std::vector<Pixel> _sketchColor;
     TexturePtr _brush;
     int _whiteColorCnt = 0;
@@ -93,6 +93,8 @@ class ScratchRemove : public ScratchSurface {
 public:
     void Describe(Fields& fields) override;
 
+    /// A stroke is only held up meanwhile.
+    void SetTouchEnable(bool isEnable) override { _isTouchEnable = isEnable; }
     /// Fades the rest of the sketch away, and ends the touch.
     void SketchClear(float time);
 

@@ -10,6 +10,11 @@
 #include "foundation/screen_effect/loading_screens.h"
 
 namespace Zelva {
+namespace {
+
+constexpr int ORDER_OVER_THE_SCENE = 20000;  // the main camera draws both; popups lie higher still
+
+}  // namespace
 
 REGISTER_COMPONENT(ScreenEffectManager);
 
@@ -19,6 +24,7 @@ void ScreenEffectManager::Awake() {
     Extension = SceneObject::Create("Extension", Object())->AddComponent<ScreenExtension>();
     _canvasInstance = Instantiate(Resources::Template(CANVAS_PREFAB_PATH), Object())->GetComponent<Canvas>();
     _canvasInstance->Object()->SetName("Canvas");
+    _canvasInstance->sortingOrder = ORDER_OVER_THE_SCENE;
     _blockImage = _canvasInstance->Object()->Child(0)->GetComponent<Image>();
     SetCanvasCamera();
 }

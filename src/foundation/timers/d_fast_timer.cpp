@@ -1,6 +1,7 @@
 #include "foundation/timers/d_fast_timer.h"
 
 #include "engine/input/input.h"
+#include "engine/tween/tween_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -25,6 +26,7 @@ void DFastTimer::OnClick() {
 
 void DFastTimer::SetSpeed(float speed) {
     Time::SetScale(speed);
+    TweenClock::SetScale(speed);
     ViewUpdate();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "foundation/scenes/d_screen_effect_manager.h"
-#include "services/popup/popup_style.h"
+#include "services/popup/popup_define.h"
 #include "services/popup/toast.h"
 
 namespace Zelva {
@@ -71,7 +71,7 @@ void PopupManager::UnwindTrack(int track) {
 Ref<Toast> PopupManager::CreateToast() {
     CreatePanel();
     const Ref<SceneObject> toast = Instantiate(PopupTemplate("Toast"), _toastRoot);
-    toast->GetComponent<RectTransform>()->SetAnchoredPosition({0, PopupStyle::TOAST_BOTTOM_PADDING});
+    toast->GetComponent<RectTransform>()->SetAnchoredPosition({0, Popup::Define::TOAST_BOTTOM_PADDING});
     return toast->GetComponent<Toast>();
 }
 

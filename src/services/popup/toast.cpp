@@ -12,9 +12,9 @@ void Toast::Awake() {
     _background = GetComponent<Image>();
     _msgText = Object()->GetComponentInChildren<Text>();
     if (!_background || !_msgText) return;
-    SetBackgroundColor(PopupStyle::TOAST_BACKGROUND_COLOR);
-    SetTextColor(PopupStyle::TOAST_TEXT_COLOR);
-    SetFontSize(PopupStyle::TOAST_FONT_SIZE);
+    SetBackgroundColor(Popup::Define::TOAST_BACKGROUND_COLOR);
+    SetTextColor(Popup::Define::TOAST_TEXT_COLOR);
+    SetFontSize(Popup::Define::TOAST_FONT_SIZE);
 }
 
 Ref<Toast> Toast::SetBackgroundColor(Color color) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/popup/popup_style.h"
+#include "services/popup/popup_define.h"
 
 namespace engine {
 class Image;
@@ -31,8 +31,8 @@ private:
 
     Ref<Image> _background;
     Ref<Text> _msgText;
-    float _showDuration = PopupStyle::TOAST_DURATION;
-    float _fadeOutDuration = PopupStyle::TOAST_FADEOUT_DURATION;
+    float _showDuration = Popup::Define::TOAST_DURATION;
+    float _fadeOutDuration = Popup::Define::TOAST_FADEOUT_DURATION;
     bool _isInit = false;
 };
 

@@ -1,5 +1,7 @@
 #include "services/server/server_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/http/http.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings.h"
@@ -32,9 +34,17 @@ std::optional<std::string> CopyName(const std::string& url) {
     return std::nullopt;
 }
 
+/// The words may stand anywhere in the answer's "data", which may be any kind of value.
 bool SaysAppIsUnknown(const std::string& body) {
-    const auto answer = ReadAnswer<LogResponse>(body);
-    return answer && answer->data.find("request app is not found") != std::string::npos;
+    std::string data;
+    try {
+        JsonMap::Parse(body, [&](const JsonMap::Node& answer) {
+            if (answer.contains("data")) data = answer["data"].dump();
+        });
+    } catch (const JsonMap::Error&) {
+        return false;
+    }
+    return data.find("request app is not found") != std::string::npos;
 }
 
 HttpFields Joined(HttpFields fields, const HttpFields& more) {

@@ -31,7 +31,7 @@ std::vector<std::string> ClipNamesOf(std::string_view fileName) {
     const std::optional<int> first = ParseWholeNumber(left.substr(prefix.size()));
     const std::optional<int> last = ParseWholeNumber(fileName.substr(tilde + 1));
     std::vector<std::string> names;
-    if (!first || !last || *first < 0 || *last > HIGHEST_CLIP_NUMBER) return names;
+    if (!first || !last || *last > HIGHEST_CLIP_NUMBER) return names;
     for (int number = *first; number <= *last; ++number) names.push_back(fmt::format("{}{:02}", prefix, number));
     return names;
 }

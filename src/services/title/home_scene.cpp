@@ -26,14 +26,6 @@ void CloseTopPopup() { PopupManager::Instance()->DestroyPopup(); }
 std::string Translated(const std::string& key) { return LocalizeResourceManager::Instance()->GetStringByKey(key); }
 const Server::InitData& StartUpData() { return ServerManager::Instance()->InitData(); }
 
-/// The splash has done this, unless the run began at the title.
-void LoadTextsIfMissing() {
-    const auto texts = LocalizeResourceManager::Instance();
-    if (texts->HasAssetBundle()) return;
-    texts->LoadBundleProcess({},
-                             {texts, [texts] { texts->LoadTextDataFromBundle(LocalizeResourceManager::GAME_TEXTS); }});
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(HomeScene);
@@ -51,7 +43,6 @@ void HomeScene::OnEnable() {
 }
 
 void HomeScene::Start() {
-    LoadTextsIfMissing();
     InitHomeResources();
     InitSideAds(/*canRetry=*/true);
     InitNotice();
@@ -65,7 +56,6 @@ void HomeScene::InitHomeResources() {
     _bg->picture = Picture::Load("CommonScene/home_back");
     _playImage->picture = Picture::Load("CommonScene/button_start");
     _bgSpine->SetData("CommonScene/home_spine/home_SkeletonData");
-    _bgSpine->Initialize();
 }
 
 void HomeScene::InitSideAds(bool canRetry) {

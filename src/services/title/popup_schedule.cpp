@@ -15,6 +15,9 @@ constexpr const char* ZELVA_POPUP_SHOW_IDX_KEY = "popup_prev_idx";
 
 using ShowTime = StoredTime<std::chrono::milliseconds>;
 
+/// In milliseconds, whatever its name says.
+std::int64_t GetPassedTimeSecFromShowNotice() { return ShowTime(NOTICE_TIME_KEY).Passed(); }
+
 bool IsNewStamp(const std::string& key, std::int64_t stamp) {
     return Prefs::GetString(key, "-1") != std::to_string(stamp);
 }
@@ -61,7 +64,7 @@ Server::Popup GetProperPopupInfo(std::vector<Server::Popup> popups) {
 }  // namespace
 
 bool IsShowNoticePopup(const Server::NoticeInfo& notice) {
-    return !notice.tbl_key.empty() && ShowTime(NOTICE_TIME_KEY).Passed() > notice.interval;
+    return !notice.tbl_key.empty() && GetPassedTimeSecFromShowNotice() > notice.interval;
 }
 
 void MarkNoticeShown() { ShowTime(NOTICE_TIME_KEY).SetToNow(); }

@@ -18,10 +18,12 @@ constexpr int LAST_RUN_TO_ASK = 15;
 constexpr int MOST_STARS_OF_A_COMPLAINT = 3;
 
 struct ThisRun {
-    bool reviewChecked = false;
+    bool _sReviewChecked = false;
 };
 
 StoredTime<std::chrono::seconds> LastSend() { return StoredTime<std::chrono::seconds>(REVIEW_TIME_KEY); }
+
+std::int64_t GetPassedTimeSecFromLastSend() { return LastSend().Passed(); }
 
 std::string Translated(const std::string& key) { return LocalizeResourceManager::Instance()->GetStringByKey(key); }
 
@@ -57,7 +59,7 @@ void OnRated(int stars, Action onSend) {
     if (stars > MOST_STARS_OF_A_COMPLAINT) {
         Prefs::SetInt(REVIEW_SENT_KEY, 1);
         Device::OpenUrl(ServerManager::Instance()->InitData().init.store_link);
-    } else if (LastSend().Passed() >= REVIEW_INTERVAL_SEC) {
+    } else if (GetPassedTimeSecFromLastSend() >= REVIEW_INTERVAL_SEC) {
         return ShowWrittenReview(stars, onSend);
     } else {
         ShowToast("review_interval");
@@ -69,7 +71,7 @@ void OnRated(int stars, Action onSend) {
 
 void AskIfDue() {
     if (Prefs::GetInt(REVIEW_SENT_KEY) == 1 || ServerManager::Instance()->isUseLocalData) return;
-    if (std::exchange(PerRun<ThisRun>().reviewChecked, true)) return;
+    if (std::exchange(PerRun<ThisRun>()._sReviewChecked, true)) return;
     const int run = Prefs::GetInt(REVIEW_COUNT_KEY, 1);
     if (run <= LAST_RUN_TO_ASK && run % ASK_EVERY_RUNS == 0) ShowReviewStarPopup();
     Prefs::SetInt(REVIEW_COUNT_KEY, run + 1);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "foundation/effects/d_effect_manager.h"
+#include "foundation/effects/d_resource_control.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -34,6 +35,20 @@ TEST_F(DCommonTest, BoundariesClampPointsAndBoxes) {
     const auto box = Build("{components: {BoxCollider: {size: 2, offset: [0, 0.5]}}}")->GetComponent<BoxCollider>();
     EXPECT_EQ(DCommon::GetPositionInBoundary(boundary, {7, -4}, -2, 0), Vec2(4, -2));
     EXPECT_EQ(DCommon::GetBoxBoundaryMovePosition(box, boundary, {-7, 9}), Vec2(-4, 2.5f));
+}
+
+TEST_F(DCommonTest, OnlyAnAtlasThatExistsIsStoredAndAClearedOneLoadsAgain) {
+    EXPECT_FALSE(DResourceControl::GetAtlas("nowhere"));
+    EXPECT_TRUE(DResourceControl::AtlasDictionary().empty());
+
+    RunFor(WholeRun(), DResourceControl::ILoadAtlas());
+    RunSeconds(3);
+    EXPECT_TRUE(DResourceControl::AtlasDictionary().contains("gameCommonAtlas"));
+
+    const std::weak_ptr page = DResourceControl::GetAtlas("kit").GetSprite("coin").Data().texture;
+    DResourceControl::ClearAtlas();
+    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(DResourceControl::GetAtlas("kit").GetSprite("coin"));
 }
 
 TEST_F(DCommonTest, AnEffectLivesAsLongAsItsParticlesAndAnUnknownOneIsReported) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/buttons/custom_ui_button.h"
 #include "foundation/input/user_input.h"
 #include "support/engine_test.h"
@@ -81,6 +82,16 @@ TEST_F(TouchTest, AButtonCompletesOnAReleaseOverItAndOnlyOnceASecond) {
     RunSeconds(1);
     Stroke({{0, 0}, {3, 0}, {0, 0}});
     EXPECT_EQ(happened.size(), 2u);
+}
+
+TEST_F(TouchTest, AButtonShrinksAboutItsMiddleWhereverItsPivotIs) {
+    const auto button = Build("{components: {Image: {size: 100, pivot: topLeft}, CustomUIButton: }}");
+    const auto rect = button->GetComponent<RectTransform>();
+    const Vec2 middle = rect->WorldRect().Center();
+    button->GetComponent<CustomUIButton>()->OnPointerDown({});
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 0.8f);
+    EXPECT_LT(Distance(rect->WorldRect().Center(), middle), 0.01f);
 }
 
 TEST_F(TouchTest, OneReleaseOfTheBackKeyCompletesOneButtonEvenIfThatRemovesItself) {

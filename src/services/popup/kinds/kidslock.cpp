@@ -73,7 +73,7 @@ void Kidslock::ResetQuestion() {
 }
 
 void Kidslock::OnCircleTouched(int index) {
-    if (_shake.IsActive()) return;
+    if (_correctList.empty() || _shake.IsActive()) return;  // without a question there is nothing to answer
     Circles()[index]->scaleTarget->color = INACTIVE_COLOR;
     _touchList.push_back(index);
     if (_touchList.size() < _correctList.size()) return;

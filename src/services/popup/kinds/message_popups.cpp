@@ -1,22 +1,38 @@
 #include "services/popup/kinds/message_popups.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "services/popup/popup_style.h"
 
 namespace Zelva {
+namespace {
 
 using namespace PopupStyle;
+
+constexpr Vec2 LARGEST_MESSAGE{900, 255};
+
+}  // namespace
 
 REGISTER_COMPONENT(SimpleOneButton);
 REGISTER_COMPONENT(Exception);
 REGISTER_COMPONENT(Home);
 REGISTER_COMPONENT(PrivacyPolicy);
 
+void SimpleOneButton::Describe(Fields& fields) {
+    MessagePopup::Describe(fields);
+    fields("titleView", _titleView);
+}
+
 void SimpleOneButton::ResetPadding() {
     const Ref<RectTransform> title = RectOf(titleText);
-    FitPanel(title->Width() + 2 * SIDE_PADDING, title->Height());
-    title->SetAnchoredY(-TOP_PADDING);
+    if (title->Height() > LARGEST_MESSAGE.y) title->SetWidth(LARGEST_MESSAGE.x);
+    _titleView->vertical = title->Height() > LARGEST_MESSAGE.y;
+
+    const Ref<RectTransform> view = RectOf(_titleView);
+    view->SetSize(glm::min(title->Size(), LARGEST_MESSAGE));
+    FitPanel(view->Width() + 2 * SIDE_PADDING, view->Height());
+    view->SetAnchoredY(-TOP_PADDING);
 }
 
 void IconPopup::Describe(Fields& fields) {

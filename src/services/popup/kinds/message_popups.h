@@ -2,12 +2,20 @@
 
 #include "services/popup/kinds/one_button_popup.h"
 
+namespace engine {
+class ScrollRect;
+}
+
 namespace Zelva {
 
-/// A message and a button.
+/// A message and a button. A message that is too long for the screen gets wider lines, and scrolls.
 class SimpleOneButton : public MessagePopup {
 public:
+    void Describe(Fields& fields) override;
     void ResetPadding() override;
+
+private:
+    Ref<ScrollRect> _titleView;
 };
 
 /// A message with an icon over it.

@@ -4,11 +4,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "foundation/buttons/custom_ui_button.h"
+#include "services/popup/popup_define.h"
 #include "services/popup/popup_style.h"
 
 namespace Zelva {
 namespace {
 
+using namespace Popup::Define;
 using namespace PopupStyle;
 
 constexpr float ROOM_BESIDE_INPUT = 60;

@@ -20,6 +20,7 @@ void ReviewStar::Describe(Fields& fields) {
     PopupBase::Describe(fields);
     fields("backgroundImage", backgroundImage)("startButtons", startButtons);
     fields("titleText", titleText)("starsRectTr", starsRectTr);
+    fields("colorStarSprite", _colorStarSprite)("emptyStarSprite", _emptyStarSprite);
 }
 
 void ReviewStar::Awake() {
