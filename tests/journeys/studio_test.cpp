@@ -110,17 +110,22 @@ TEST_F(Studio, TheTwentyFifthPhotoTakesThePlaceOfTheOldest) {
 TEST_F(Studio, APhotoThatCannotBeWrittenIsOwnedUpToAndCostsNoOther) {
     OpenStudiosHouse();
     const std::vector<std::string> photos = FillTheAlbum();
-    std::filesystem::create_symlink("/dev/full", Core::Util::SketchbookFolder() / "draft.part");
-    EnterStudio(*this, GUEST);
-    FinishDecorating(*this);
-    PressShutter(*this);
-    WaitFor(Saying("could not be saved"));
-    WaitSeconds(1);
-    Shot("error");
-    EXPECT_EQ(TakeErrors().size(), 1);
-    EXPECT_EQ(Count("Card") + Count("Canvas/Album") + Count("Viewfinder"), 0);
-    TapWhenShown(Saying("OK"));
-    WaitForHouse(*this);
+    for (const bool leavesByBackKey : {false, true}) {
+        // A full disk, which stops root too.
+        std::filesystem::create_symlink("/dev/full", Core::Util::SketchbookFolder() / "draft.part");
+        EnterStudio(*this, GUEST);
+        FinishDecorating(*this);
+        PressShutter(*this);
+        WaitSeconds(1);
+        Shot("error");
+        EXPECT_TRUE(Sees(Saying("could not be saved")));
+        EXPECT_EQ(TakeErrors().size(), 1);
+        EXPECT_EQ(Count("Card") + Count("Canvas/Album") + Count("Viewfinder"), 0);
+        leavesByBackKey ? Back() : TapWhenShown(Saying("OK"));
+        WaitForHouse(*this);
+        EXPECT_FALSE(Sees(Saying("could not be saved")));
+        WaitSeconds(5);
+    }
     EXPECT_EQ(Core::Util::GetSketchbookFiles(), photos);
     EXPECT_FALSE(Core::GameData::SaveNewImage());
     EXPECT_EQ(Core::GameData::GetLastImageName(), "");

@@ -76,6 +76,7 @@ void StudioCapture::Init() { _boundaryScreen = GetComponent<BoxCollider>(); }
 void StudioCapture::Release() {
     SetEnable(false);
     _initMoveSequence.Kill();
+    CloseSaveError();  // popups outlive scenes, and the back key leaves without answering this one
 }
 
 Vec2 StudioCapture::WithinScreen(Vec2 framePosition) const {
@@ -112,7 +113,7 @@ void StudioCapture::ShowShutter() {
     });
 }
 
-void StudioCapture::OnPress(Vec2 position) {
+void StudioCapture::MovePress(Vec2 position) {
     _isPress = false;
     if (!DCommon::ContainsHandPosition(_boundaryCapture, position)) return;
     _initMoveSequence.Kill();
@@ -121,7 +122,7 @@ void StudioCapture::OnPress(Vec2 position) {
     _offset = _maskTransform->Position() - position;
 }
 
-void StudioCapture::OnDrag(Vec2 position) {
+void StudioCapture::MoveDrag(Vec2 position) {
     if (!_isPress) return;
     const Vec2 wanted = WithinScreen(position + _offset);
     _maskTransform->SetPosition(SmoothDamp(_maskTransform->Position(), wanted, _refVec, FOLLOW_SECONDS));
@@ -157,13 +158,17 @@ void StudioCapture::Capture(Action oncompleted) {
 void StudioCapture::ShowSaveError() {
     const auto texts = LocalizeResourceManager::Instance();
     const auto leave = [this] {
-        PopupManager::Instance()->DestroyPopup();
+        CloseSaveError();
         _studioScene->OnEnd();
     };
-    const Ref<PopupBase> popup = PopupManager::Instance()->GetExtension().CreateNoMemory(
+    _errorPopup = PopupManager::Instance()->GetExtension().CreateNoMemory(
         texts->GetStringByKey("album_error"), texts->GetStringByKey("confirm"), {this, leave});
-    if (popup) popup->SetActiveExitButton(false);  // behind it there is nothing left to do
+    if (_errorPopup) _errorPopup->SetActiveExitButton(false);  // behind it there is nothing left to do
     Object()->SetActive(false);
+}
+
+void StudioCapture::CloseSaveError() {
+    if (std::exchange(_errorPopup, nullptr)) PopupManager::Instance()->DestroyPopup();
 }
 
 void StudioCapture::Flash() {

@@ -11,8 +11,9 @@ class Text;
 }  // namespace engine
 
 namespace Zelva {
+class PopupBase;
 class UserInput;
-}
+}  // namespace Zelva
 
 namespace Tuvani::Velvetpaw {
 
@@ -38,14 +39,19 @@ private:
     void StartPatrol();
     void ShowShutter();
 
-    void OnPress(Vec2 position) override;
-    void OnDrag(Vec2 position) override;
+    // The finger, wherever it lands, moves the frame.
+    void OnPress(Vec2 position) override { MovePress(position); }
+    void OnDrag(Vec2 position) override { MoveDrag(position); }
     void OnRelease(Vec2) override { _isPress = false; }
+    void MovePress(Vec2 position);
+    void MoveDrag(Vec2 position);
+
     void OnShutterPress();
     void OnShutterRelease();
 
     void Capture(Action oncompleted);
     void ShowSaveError();
+    void CloseSaveError();
     void Flash();
     void ShowPhoto();
     void FlyIntoAlbum();
@@ -70,6 +76,7 @@ private:
     Vec2 _offset{0, 0};  // from the finger to the frame
     Vec2 _refVec{0, 0};  // the frame's velocity
     Tween _initMoveSequence;
+    Ref<PopupBase> _errorPopup;
 };
 
 /// Takes the presses that land on the camera's frame, and does nothing with them.
