@@ -14,6 +14,7 @@
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/records/date_time.h"
 #include "foundation/scenes/d_scene_load_manager.h"
+#include "hud/clock_text.h"
 #include "hud/coins/coin_box_ui.h"
 #include "hud/jelly_ui.h"
 #include "hud/popups/game_list_popup_ui.h"
