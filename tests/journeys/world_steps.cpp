@@ -25,6 +25,7 @@ constexpr float NEAR_ENOUGH = 0.1f;
 constexpr float LONGEST_STROKE = 8;
 constexpr float WELL_IN_VIEW = 4;
 constexpr float CLEAR_OF_EDGES = 3;  // a cat held this near the middle does not scroll the view
+constexpr float FRONT_OF_FLOOR = -3.3f;
 constexpr int MOST_TRIES = 20;
 
 /// The camera's boundary, for one, lies under every point and takes none.
@@ -119,7 +120,7 @@ void TapWish(Driver& game, const std::string& wish) {
     game.Tap(BalloonFor(wish));
 }
 
-// Another cat may stand in front and be picked up instead; it is then put down a little further on.
+// Another cat may stand in front and be picked up instead; it is then put down in front of all toys.
 void PickUpCat(Driver& game, CAT_TYPE type) {
     const auto cat = game.Get<CatModel>(Cat(type));
     for (int i = 0; i < MOST_TRIES; ++i) {
@@ -129,6 +130,7 @@ void PickUpCat(Driver& game, CAT_TYPE type) {
             game.Down(point);
             game.Slide(point + Vec2(i % 2 ? -90 : 90, -60), 0.15);
             if (cat->IsGrown() && cat->CatModelPlayController()->CAT_STATUS == CAT_STATUS::oncatch) return;
+            game.Slide(WorldToScreen({CameraX() + (i % 2 ? -2.5f : 2.5f), FRONT_OF_FLOOR}), 0.2);
             game.Up();
         }
         game.WaitSeconds(1);
