@@ -1,5 +1,7 @@
 #include "journeys/mini_game_steps.h"
 
+#include <gtest/gtest.h>
+
 #include "data/d_game_key_bundle.h"
 #include "data/game_data.h"
 #include "data/loading/data_downloader.h"
@@ -109,6 +111,16 @@ void TurnCapsuleMachine(Driver& driver) {
 }
 
 void WaitForWorld(Driver& driver) { driver.WaitForScene(GameScene::GameInfoData().EnterContentSceneName); }
+
+void BackOut(Driver& driver) {
+    driver.WaitUntil("the fade's end", [&] { return !driver.IsLoading(); });
+    driver.Back();
+    WaitForWorld(driver);
+    driver.WaitSeconds(3);
+    EXPECT_EQ(driver.Scene(), GameData::ContentSelectInsideScene);
+    EXPECT_EQ(driver.Count(With("GamePopupUI")), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+}
 
 void PlayAndWin(Driver& driver, GAME_TYPE game, CAT_TYPE cat) {
     Enter(driver, game, cat);

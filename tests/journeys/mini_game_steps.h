@@ -63,6 +63,8 @@ void GoHome(Driver& driver);
 void TurnCapsuleMachine(Driver& driver);
 /// Until the world that the game was entered from is back.
 void WaitForWorld(Driver& driver);
+/// Presses the back key, and checks that it leads to the house and that nothing of the game comes after it.
+void BackOut(Driver& driver);
 /// The whole road from the world and back into it, with the game's bot.
 void PlayAndWin(Driver& driver, GAME_TYPE game, CAT_TYPE cat = CAT_TYPE::strawberry);
 

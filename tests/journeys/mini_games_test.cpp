@@ -25,17 +25,6 @@ protected:
         ASSERT_TRUE(IsLost(*this));
         EXPECT_EQ(Hearts(*this), 0);
     }
-
-    /// The back key leads to the house, and nothing of the game comes after it.
-    void BackOut() {
-        WaitUntil("the fade's end", [this] { return !IsLoading(); });
-        Back();
-        WaitForWorld(*this);
-        WaitSeconds(3);
-        EXPECT_EQ(Scene(), GameData::ContentSelectInsideScene);
-        EXPECT_EQ(Count(With("GamePopupUI")), 0);
-        EXPECT_EQ(Time::Scale(), 1);
-    }
 };
 
 TEST_P(EveryMiniGame, AFirstWinIsCountedAndPaid) {
@@ -111,7 +100,7 @@ TEST_P(EveryMiniGame, TheBackKeyLeadsHomeFromEveryStage) {
         SCOPED_TRACE(stage);
         if (!GameManager::Exist()) Enter(*this, Game());
         reach();
-        BackOut();
+        BackOut(*this);
     }
 }
 

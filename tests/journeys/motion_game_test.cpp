@@ -1,10 +1,12 @@
 #include "data/d_game_key_bundle.h"
+#include "data/user_control.h"
 #include "journeys/journey.h"
 #include "journeys/mini_game_steps.h"
 #include "journeys/motion_bot.h"
 #include "minigames/motion/motion_enemy.h"
 #include "minigames/motion/motion_game_manager.h"
 #include "minigames/motion/motion_player_controller.h"
+#include "services/sound/extension.h"
 
 using namespace Tuvani::Velvetpaw;
 using namespace MiniGames;
@@ -75,6 +77,21 @@ TEST_F(MotionGame, AWinInTheMomentOfTheLastLifeIsOnlyAWin) {
 
     WaitFor(With("GameResultUI"));
     EXPECT_FALSE(IsLost(*this));
+}
+
+TEST_F(MotionGame, TheBackKeyLeadsHomeFromAStrokeAndFromTheCheerWhichKeepsItsWin) {
+    Open(1);
+    WaitForMark();
+    Down({500, 200});
+    Slide({800, 200});
+    BackOut(*this);
+    Up();
+    EXPECT_FALSE(Extension::IsPlaying("motion_1_draw"));
+
+    Enter(*this, GAME_TYPE::motion);
+    PlayUntil(*this, [] { return GameManager::Instance()->GAMESTATUS() == GAME_STATUS::SUCCESS; });
+    BackOut(*this);
+    EXPECT_EQ(UserControl::UserData().miniGameData.GetPlayCount(GAME_TYPE::motion), 2);
 }
 
 class MotionTheme : public MotionGame, public testing::WithParamInterface<int> {};

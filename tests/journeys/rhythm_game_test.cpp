@@ -1,4 +1,6 @@
 #include "data/d_game_key_bundle.h"
+#include "data/game_data.h"
+#include "data/user_control.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "host/stand_ins/stand_ins.h"
@@ -91,6 +93,51 @@ TEST_F(RhythmGame, TheThirdMissCostsALifeAndTheSongWindsBackToIt) {
     ASSERT_EQ(AwaitRewind(), 2u);
     CatchOnTheBeat(2, 8);
     EXPECT_EQ(MiniGames::Hearts(*this), 2);
+}
+
+TEST_F(RhythmGame, ARewindToANoteWithoutARunUpStartsFromTheTop) {
+    Open(1);
+    RhythmBot::ChooseSong(*this);
+    Conveyor()->RhythmNoteData.noteList = {{2300, 120, 0}, {2500, 120, 0}, {2700, 120, 0}};
+    WaitForSound("rhythm_2_music_rewind");
+    WaitUntil("the song", [] { return Conveyor()->audio->IsPlaying(); });
+    EXPECT_NEAR(SongMs(), 0, TOLERANCE_MS);
+    CatchOnTheBeat(2, 3);
+}
+
+TEST_F(RhythmGame, ASongWithABadChartOrNoMusicIsRefusedAndAnotherCanBeChosen) {
+    Open(1);
+    auto& songs = const_cast<RhythmNoteDataContainer&>(GameData::Instance()->RhythmNoteDataContainer());
+    songs.RhythmNoteContainers[2].note = "rhythm/no_such_chart";
+    songs.RhythmNoteContainers[3].audioClipKey = "no_such_song";
+    WaitFor("Confirm/Icon");
+    for (int song = 0; song < 2; ++song) {
+        WaitSeconds(1);
+        TapWhenShown("Confirm");
+        WaitSeconds(3);
+        EXPECT_FALSE(Heard("rhythm_1_music_select"));
+        Tap("ArrowRight");
+    }
+    RhythmBot::ChooseSong(*this);
+    CatchOnTheBeat(0, 2);
+}
+
+TEST_F(RhythmGame, TheBackKeyLeadsHomeFromTheLessonARewindAndTheCoinsWithoutAWin) {
+    const std::pair<const char*, std::function<void()>> stages[] = {
+        {"lesson", [&] { RhythmBot::ChooseSong(*this), WaitFor("Outline"); }},
+        {"rewind", [&] { RhythmBot::DodgeUntil(*this, [&] { return Heard("rhythm_2_music_rewind"); }); }},
+        {"coins", [&] { RhythmBot::CatchUntil(*this, [] { return Game()->GameResultData.coin == 3; }); }},
+    };
+    Open(0);
+    const int wallet = MiniGames::Wallet(*this);
+    for (const auto& [stage, reach] : stages) {
+        SCOPED_TRACE(stage);
+        if (!Game()) MiniGames::Enter(*this, GAME_TYPE::rhythm);
+        reach();
+        MiniGames::BackOut(*this);
+    }
+    EXPECT_EQ(UserControl::UserData().miniGameData.GetPlayCount(GAME_TYPE::rhythm), 0);
+    EXPECT_EQ(MiniGames::Wallet(*this), wallet);
 }
 
 TEST_F(RhythmGame, ANewAudioDeviceTakesTheSongUpWhereItWas) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/user_control.h"
 #include "journeys/journey.h"
 #include "journeys/mini_game_steps.h"
 #include "journeys/run_bot.h"
@@ -132,10 +133,34 @@ TEST_F(RunJourney, ACatHurtInTheAirRunsOnAfterLanding) {
 
 TEST_F(RunJourney, AJumpCutShortByAContinueLeavesTheCatOnTheGround) {
     OpenAndStart(1);
-    Jump(*this);
-    Cat()->Initialized();
-    WaitSeconds(2);
+    MiniGameBot::Of(GAME_TYPE::run).playUntilLost(*this);
+    WatchAdvert(*this);
+    WaitUntil("the frame in which play goes on", [] { return Game()->IsPlaying(); });
+    Cat()->OnJump();
+    ASSERT_EQ(Cat()->JumpCount(), 1);
+    WaitFrames(2);
+    ASSERT_EQ(Cat()->JumpCount(), 0);
+    WaitSeconds(1.5);
     EXPECT_NEAR(Height(*this), 0, 0.05);
+}
+
+TEST_F(RunJourney, TheBackKeyLeadsHomeFromMidAirFromMagicAndFromTheFinishWhichKeepsItsWin) {
+    Open(0);
+    for (int lesson = 0; lesson < 2; ++lesson) WaitFor("LessonHand"), Jump(*this);
+    WaitFor("LessonHand");
+    BackOut(*this);
+    Quit();
+
+    OpenAndStart(1);
+    Give(PowerUp::Pompitto);
+    Place(RUNOBJECT_TYPE::OBSTACLE_BIG, {9, 0});
+    WaitForSound("run_2_item_pompitto_wand", 2);
+    BackOut(*this);
+
+    Enter(*this, GAME_TYPE::run);
+    while (!Heard("run_2_cat_foot")) PlayAMoment(*this);
+    BackOut(*this);
+    EXPECT_EQ(UserControl::UserData().miniGameData.GetPlayCount(GAME_TYPE::run), 2);
 }
 
 TEST_F(RunJourney, TheCatJumpsUpThroughAPlatformLandsOnItAndDropsOffItsEnd) {
@@ -181,6 +206,17 @@ TEST_F(RunJourney, TheMagnetPullsInWhatIsOutOfReach) {
     Shot("magnet");
     WaitSeconds(1);
     EXPECT_EQ(Game()->GameResultData.coin, 1);
+}
+
+TEST_F(RunJourney, ASecondPowerUpOfAKindOnlyRenewsItsFiveSeconds) {
+    OpenAndStart(0);
+    Give(PowerUp::Magnet);
+    WaitSeconds(3);
+    Place(RUNOBJECT_TYPE::ITEM, {1, 0}, static_cast<int>(PowerUp::Magnet));
+    WaitSeconds(4.8);
+    EXPECT_TRUE(Sees("MagnetAura"));
+    WaitUntilGone("MagnetAura", 0.5);
+    EXPECT_EQ(TimesHeard("run_2_item_margnet"), 1);
 }
 
 TEST_F(RunJourney, AGiantOrAFastCatKnocksObstaclesAwayForFiveSeconds) {

@@ -54,11 +54,12 @@ void UserData::AddToyTests() {
 }
 
 void UserData::AddCatTests() {
-    for (const CAT_TYPE type : EnumValues<CAT_TYPE>()) {
+    for (const CAT_TYPE type : AllCatTypes()) {
         const auto remove = [this, type] {
             if (type == CAT_TYPE::cookie) userCatData.RemoveCat(type);
         };
         const auto showRecipe = [type] {
+            if (type == CAT_TYPE::pompitto) return;  // the guide has no row
             const auto tables = GameData::Instance();
             const DBCatData* recipe = tables->FindCombineDBCatData(tables->GetDBCatData(type).id);
             Log::Debug("{}", recipe ? recipe->catType : CAT_TYPE::none);

@@ -171,9 +171,10 @@ void MotionEnemy::IdleCompleted() {
 void MotionEnemy::StartHit() {
     Tween::Kill(Object());
     if (_isBoss) Extension::Play("motion_1_jelly_mon_hurt");
-    _skeleton->SetAnimation(0, "ouch", false).OnComplete({this, [this] {
-                                                              if (_life > 0) SetStatus(ENEMY_STATUS::idle);
-                                                          }});
+    const auto recover = [this] {
+        if (_life > 0) SetStatus(ENEMY_STATUS::idle);
+    };
+    _skeleton->SetAnimation(0, "ouch", false).OnComplete({this, recover});
 }
 
 void MotionEnemy::StartAttack() {

@@ -105,7 +105,7 @@ void MotionEnemyCreator::MotionAttack(MOTION_STATUS status) {
 }
 
 void MotionEnemyCreator::EnemyKill(Ref<MotionEnemy> enemy) {
-    std::erase(_enemyList, enemy);
+    RemoveEnemy(enemy);
     const Vec2 position = enemy->Object()->Position();
     PlayEffect("motion/02_mini_spread_burst", position + FEET_TO_MIDDLE, IsTutorial() ? "" : "motion_1_jelly_mon_poof");
     if (IsTutorial()) return;

@@ -19,6 +19,7 @@ public:
 
     void InitCreateEnemyAppear();
     void ADDEnemy(bool boss);
+    void RemoveEnemy(Ref<MotionEnemy> enemy) { std::erase(_enemyList, enemy); }
     /// Hits every monster whose first mark has this shape.
     void MotionAttack(MOTION_STATUS status);
     void EnemyKill(Ref<MotionEnemy> enemy);

@@ -3,7 +3,6 @@
 #include "engine/core/application.h"
 #include "engine/render/line_renderer.h"
 #include "minigames/motion/motion_game_manager.h"
-#include "minigames/motion/motion_player_controller.h"
 #include "services/sound/extension.h"
 
 namespace Tuvani::Velvetpaw {
@@ -89,7 +88,7 @@ void MotionEngine::OnDrag(Vec2 position) {
     }
     _line->points = _stroke.Points();
     FollowFinger(position);
-    MotionGameManager::instance()->Player()->MotionReady();
+    MotionGameManager::instance()->MotionReady();
     _touchStatus = TOUCH_STATUS::HOLD;
 }
 

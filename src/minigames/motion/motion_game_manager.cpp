@@ -109,6 +109,8 @@ Task MotionGameManager::GameCompleted() {
     co_await GameManager::GameCompleted();
 }
 
+void MotionGameManager::MotionReady() { _player->MotionReady(); }
+
 void MotionGameManager::MotionCompleted(MOTION_STATUS status) {
     _motionEnemyCreator->MotionAttack(status);
     _player->MotionCompleted(status);

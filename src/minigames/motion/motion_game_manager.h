@@ -25,6 +25,8 @@ public:
     void Release() override;
     void Quit() override;
 
+    /// A stroke is being drawn.
+    void MotionReady();
     /// A stroke has ended.
     void MotionCompleted(MOTION_STATUS status);
     void EnemyKill();

@@ -40,21 +40,21 @@ REGISTER_COMPONENT(RhythmGameManager);
 
 void RhythmGameManager::Describe(Fields& fields) {
     GameManager::Describe(fields);
-    fields("RhythmEngine", RhythmEngine)("tutorial", _tutorial)("player", _player)("rhythmUI", _rhythmUI);
-    fields("musicSelectUI", _musicSelectUI)("rhythmBg", _rhythmBg);
+    fields("RhythmEngine", RhythmEngine)("RhythmPlayerController", RhythmPlayerController)("tutorial", _tutorial);
+    fields("RhythmUI", RhythmUI)("RhythmMusicSelectUI", RhythmMusicSelectUI)("RhythmBg", RhythmBg);
 }
 
 void RhythmGameManager::SetThema() { Thema = TakeThema<RhythmGameThema>(DGameKeyBundle::RhythmThemaIndex); }
 
-void RhythmGameManager::Init() { _musicSelectUI->Init(); }
+void RhythmGameManager::Init() { RhythmMusicSelectUI->Init(); }
 
 void RhythmGameManager::Release() {
     _clearNoteCount = 0;
     _lastForgivenNote.reset();
     RhythmEngine->Release();
-    _player->Release();
-    _rhythmUI->Release();
-    _musicSelectUI->Release();
+    RhythmPlayerController->Release();
+    RhythmUI->Release();
+    RhythmMusicSelectUI->Release();
     _tutorial->Release();
     _disposable.Dispose();
     GameManager::Release();
@@ -72,15 +72,15 @@ std::string RhythmGameManager::Cue(std::string_view occasion) const {
 Task RhythmGameManager::GameReady() {
     co_await RhythmEngine->Load(_rhythmNoteContainer);
     SetupGameResultData(RhythmArt::Named(fmt::format("rhythm_popup_{}", Thema)));
-    _rhythmUI->Init();
-    _rhythmBg->Init();
-    _player->Init();
+    RhythmUI->Init();
+    RhythmBg->Init();
+    RhythmPlayerController->Init();
     co_await DSceneLoadManager::Instance()->CFadeIn({}, FADE_SECONDS);
-    _musicSelectUI->Release();
-    if (!NeedsTutorial()) _rhythmUI->ShowInfo();
+    RhythmMusicSelectUI->Release();
+    if (!NeedsTutorial()) RhythmUI->ShowInfo();
     co_await DSceneLoadManager::Instance()->CFadeOut({}, FADE_SECONDS);
     StartOrTeach();
-    Audio::OnDeviceChanged().Add(this, &RhythmGameManager::OnAudioConfigurationChangeHandler);
+    OnAudioHandler();
 }
 
 Task RhythmGameManager::GameTutorial() {
@@ -92,23 +92,23 @@ Task RhythmGameManager::GameTutorial() {
 
 Task RhythmGameManager::GameRestart() {
     co_await CoverAndRelease();
-    _player->Init();
-    _rhythmUI->Init();
-    _rhythmUI->ShowInfo();
+    RhythmPlayerController->Init();
+    RhythmUI->Init();
+    RhythmUI->ShowInfo();
     co_await UncoverAndStart();
 }
 
 Task RhythmGameManager::GameStart() {
-    _player->SetUserInputActive(false);
-    _player->Animation_Ready();
-    _rhythmUI->ShowInfo();
+    RhythmPlayerController->SetUserInputActive(false);
+    RhythmPlayerController->Animation_Ready();
+    RhythmUI->ShowInfo();
     Extension::Play("rhythm_2_ready");
     co_await Countdown();
     co_await Extension::PlayAndWait("narr_kitten_63");
-    _player->Continue();
+    RhythmPlayerController->Continue();
     RhythmEngine->Init();
     RhythmEngine->Play();
-    _rhythmUI->ShowGauge();
+    RhythmUI->ShowGauge();
     SetGameStatus(GAME_STATUS::PLAY);
     WatchForSongEnd();
 }
@@ -119,7 +119,7 @@ void RhythmGameManager::WatchForSongEnd() {
     };
     const auto win = [this] {
         _isSongOver = true;
-        if (_clearNoteCount < RhythmEngine->TotalNoteCount()) _rhythmUI->SetValue(RhythmEngine->TotalNoteCount());
+        if (_clearNoteCount < RhythmEngine->TotalNoteCount()) RhythmUI->SetValue(RhythmEngine->TotalNoteCount());
         SetGameStatus(GAME_STATUS::SUCCESS);
     };
     _disposable.Dispose();
@@ -129,11 +129,11 @@ void RhythmGameManager::WatchForSongEnd() {
 Task RhythmGameManager::GameCompleted() {
     co_await Seconds(PAUSE_BEFORE_COINS);
     WriteStatus(GAME_STATUS::PLAY);
-    _player->CoinMode();
+    RhythmPlayerController->CoinMode();
     co_await RhythmEngine->CreateCoin();
     WriteStatus(GAME_STATUS::SUCCESS);
     GameSuccessSave();
-    _player->Completed();
+    RhythmPlayerController->Completed();
     DEffectManager::Instance()->PlayInatantiate("rhythm/07_full_pop", "rhythm_3_particle");
     co_await Seconds(CHEER_SECONDS);
     co_await GameManager::GameCompleted();
@@ -141,7 +141,7 @@ Task RhythmGameManager::GameCompleted() {
 
 void RhythmGameManager::EatFood() {
     GameResultData.ADDScore();
-    _rhythmUI->SetValue(++_clearNoteCount);
+    RhythmUI->SetValue(++_clearNoteCount);
 }
 
 void RhythmGameManager::EatCoin() {
@@ -164,7 +164,7 @@ void RhythmGameManager::ForgiveMiss(Ref<RhythmFoodItem> item) {
         _lastForgivenNote = plate->NoteIndex();
         ++_clearNoteCount;
     }
-    _player->OnMissParticle();
+    RhythmPlayerController->OnMissParticle();
     item->Dispose();
 }
 
@@ -175,12 +175,12 @@ void RhythmGameManager::PunishMiss(Ref<RhythmFoodItem> item) {
     const Action rewind{this, [this] { RhythmEngine->Continue(_lastMissNote, REWIND_DELAY); }};
     const Action stop{this, [this] { SetGameStatus(GAME_STATUS::STOP); }};
     RhythmEngine->MissFood(item, LoseLife() ? rewind : stop);
-    _player->MissFood();
+    RhythmPlayerController->MissFood();
 }
 
 void RhythmGameManager::ContinuePlay() {
     SetGameStatus(GAME_STATUS::PLAY);
-    _player->Continue();
+    RhythmPlayerController->Continue();
 }
 
 void RhythmGameManager::GameStop() {
@@ -198,8 +198,13 @@ Task RhythmGameManager::GameContinueAfterADS() {
 }
 
 void RhythmGameManager::GameQuit() {
-    _player->Animation_Fail();
-    RhythmEngine->ListReset();
+    RhythmPlayerController->Animation_Fail();
+    RhythmEngine->Fail();
+}
+
+void RhythmGameManager::OnAudioHandler() {
+    OffAudioHandler();
+    _audioHandler = Audio::OnDeviceChanged().Add(this, &RhythmGameManager::OnAudioConfigurationChangeHandler);
 }
 
 void RhythmGameManager::OnAudioConfigurationChangeHandler() {
@@ -217,12 +222,12 @@ void RhythmGameManager::RestartCue(const std::string& key) {
 }
 
 void RhythmGameManager::RewindToLastClearedNote() {
-    if (_isRewindWaiting || _isSongOver || _clearNoteCount >= RhythmEngine->TotalNoteCount()) return;
-    _isRewindWaiting = true;
+    if (_gameRefreshData || _isSongOver || _clearNoteCount >= RhythmEngine->TotalNoteCount()) return;
+    _gameRefreshData = GameRefreshData{.noteIndex = _clearNoteCount};
     RhythmEngine->Stop();
-    const auto rewind = [this, note = _clearNoteCount] {
-        RhythmEngine->Continue(note, REWIND_DELAY);
-        _isRewindWaiting = false;
+    const auto rewind = [this] {
+        RhythmEngine->Continue(_gameRefreshData->noteIndex, REWIND_DELAY);
+        _gameRefreshData.reset();
     };
     DCommon::DelayCallback(DEVICE_SETTLE_SECONDS, {this, rewind});
 }

@@ -31,9 +31,16 @@ public:
     void EatCoin();
     /// The end of a rewind.
     void ContinuePlay();
+    /// Whether a change of the audio device is followed. It ends with the manager.
+    void OnAudioHandler();
+    void OffAudioHandler() { _audioHandler.Dispose(); }
 
     RhythmGameThema Thema = RhythmGameThema::cake;
     Ref<Velvetpaw::RhythmEngine> RhythmEngine;
+    Ref<Velvetpaw::RhythmPlayerController> RhythmPlayerController;
+    Ref<Velvetpaw::RhythmUI> RhythmUI;
+    Ref<Velvetpaw::RhythmMusicSelectUI> RhythmMusicSelectUI;
+    Ref<RhythmBG> RhythmBg;
 
 protected:
     Task GameStart() override;
@@ -44,6 +51,11 @@ protected:
     Task GameCompleted() override;
 
 private:
+    /// A rewind that waits for a new audio device to settle.
+    struct GameRefreshData {
+        int noteIndex = 0;
+    };
+
     Task GameReady();
     void WatchForSongEnd();
     void ForgiveMiss(Ref<RhythmFoodItem> item);
@@ -56,19 +68,16 @@ private:
     void RewindToLastClearedNote();
 
     Ref<RhythmTutorial> _tutorial;
-    Ref<RhythmPlayerController> _player;
-    Ref<RhythmUI> _rhythmUI;
-    Ref<RhythmMusicSelectUI> _musicSelectUI;
-    Ref<RhythmBG> _rhythmBg;
 
     RhythmNoteContainer _rhythmNoteContainer;
     int _clearNoteCount = 0;
     int _missCount = 0;                    ///< since the last lost life
     std::optional<int> _lastForgivenNote;  ///< so that a plate of two counts as cleared only once
     int _lastMissNote = 0;                 ///< where a continue goes on
-    bool _isRewindWaiting = false;         ///< after a change of the audio device
+    std::optional<GameRefreshData> _gameRefreshData;
     bool _isSongOver = false;
     Subscription _disposable;
+    Subscription _audioHandler;
 };
 
 }  // namespace Tuvani::Velvetpaw

@@ -76,14 +76,14 @@ Task RhythmTutorial::AwaitCat(float side) {
     Tween::Fade(_guide, 1, FADE_SECONDS).From(0);
     _hand->SetLocalScale({side, 1});
     _hand->SetActive(true);
-    _player->leftLimit = side > 0;
-    _player->rightLimit = side < 0;
+    _player->_leftLimit = side > 0;
+    _player->_rightLimit = side < 0;
     _player->SetUserInputActive(true);
 
     co_await Until([this, side] { return _player->CatPosition().x * side >= NEAR_ENOUGH_X; });
 
     _player->SetUserInputActive(false);
-    _player->leftLimit = _player->rightLimit = false;
+    _player->_leftLimit = _player->_rightLimit = false;
     _hand->SetActive(false);
     Tween::Kill(_guide);
     Tween::Fade(_guide, 0, FADE_SECONDS);

@@ -38,10 +38,11 @@ Task RunCutScene::ICutScene() {
 void RunCutScene::PlayCat() {
     const float seconds = _cat->SetAnimation(0, "game01_run/cutscene", false).Duration();
     DCommon::DelayCallback(0.15f * seconds, {this, [] { Extension::Play("narr_kitten_44"); }});
-    DCommon::DelayCallback(0.35f * seconds, {this, [] {
-                                                 Extension::Play("run_1_cat_jump");
-                                                 Extension::Play("run_1_cat_meow");
-                                             }});
+    const auto leap = [] {
+        Extension::Play("run_1_cat_jump");
+        Extension::Play("run_1_cat_meow");
+    };
+    DCommon::DelayCallback(0.35f * seconds, {this, leap});
 }
 
 void RunCutScene::OnJellyCaught() {

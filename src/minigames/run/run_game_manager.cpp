@@ -41,9 +41,8 @@ REGISTER_COMPONENT(RunGameManager);
 
 void RunGameManager::Describe(Fields& fields) {
     GameManager::Describe(fields);
-    fields("bg", _bg)("runPlayerController", _runPlayerController)("runObjectCreator", _runObjectCreator)("runUI",
-                                                                                                          _runUI);
-    fields("hand", _hand)("fade", _fade)("tutorialBtn", _tutorialBtn);
+    fields("bg", _bg)("runPlayerController", _runPlayerController)("runObjectCreator", _runObjectCreator);
+    fields("hand", _hand)("fade", _fade)("tutorialBtn", _tutorialBtn)("runUI", _runUI);
     fields("hitwarning", _hitwarning)("endTransform", _endTransform)("box", _box);
 }
 
@@ -69,12 +68,11 @@ void RunGameManager::CameraZoomInOut() {
     aspect->SetEnabled(false);
     camera->Object()->SetLocalPosition(ZOOM_CENTRE);
     camera->orthographicSize = ZOOM * size;
-    DCommon::DelayCallback(ZOOM_HOLD, {this, [=] {
-                                           Tween::LocalMove(camera->Object(), {0, 0}, ZOOM_SECONDS);
-                                           Tween::OrthoSize(camera, size, ZOOM_SECONDS).OnComplete(aspect, [aspect] {
-                                               aspect->SetEnabled(true);
-                                           });
-                                       }});
+    const auto zoomOut = [=] {
+        Tween::LocalMove(camera->Object(), {0, 0}, ZOOM_SECONDS);
+        Tween::OrthoSize(camera, size, ZOOM_SECONDS).OnComplete(aspect, [aspect] { aspect->SetEnabled(true); });
+    };
+    DCommon::DelayCallback(ZOOM_HOLD, {this, zoomOut});
 }
 
 Task RunGameManager::GameStart() {
@@ -148,7 +146,7 @@ void RunGameManager::SetGameSpeed(float value) {
 }
 
 void RunGameManager::OnSetItem(int index) {
-    if (index >= 0 && index < POWER_UP_COUNT) _runPlayerController->StartPowerUp(static_cast<PowerUp>(index));
+    if (index >= 0 && index < POWER_UP_COUNT) _runPlayerController->SwitchPowerUp(static_cast<PowerUp>(index), true);
 }
 
 void RunGameManager::ShakeGround() { _bg->ShakeGround(); }

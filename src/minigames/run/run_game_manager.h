@@ -40,6 +40,7 @@ public:
     Picture ThemaSprite(std::string_view thing) const { return RunSprite(fmt::format("run_{}_{}", _thema, thing)); }
     Ref<RunGame::RunPlayerController> RunPlayerController() const { return _runPlayerController; }
     Ref<RunGame::RunObjectCreator> RunObjectCreator() const { return _runObjectCreator; }
+    Ref<RunGame::RunUI> RunUI() const { return _runUI; }
 
     float GameSpeed() const { return _gameSpeed; }
     /// Only during play.
@@ -72,7 +73,7 @@ private:
     Ref<SceneObject> _hand;
     Ref<Sprite> _fade;
     Ref<UIUserInput> _tutorialBtn;
-    Ref<RunUI> _runUI;
+    Ref<RunGame::RunUI> _runUI;
     Ref<SceneObject> _endTransform;
     Ref<Sprite> _box;
 

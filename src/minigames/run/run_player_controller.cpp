@@ -54,7 +54,7 @@ void RunPlayerController::Awake() {
     MTest::AddButton("Player@Hit", {this, &RunPlayerController::OnHit});
     for (const PowerUp powerUp : POWER_UPS) {
         MTest::AddButton(fmt::format("Player@Item {}", static_cast<int>(powerUp)),
-                         {this, [=, this] { StartPowerUp(powerUp); }});
+                         {this, [=, this] { SwitchPowerUp(powerUp, true); }});
     }
 }
 
@@ -153,6 +153,7 @@ void RunPlayerController::ObserverSetup() {
 void RunPlayerController::OnFloorContact(Ref<Collider> floor) {
     const std::string& tag = floor->Object()->Tag();
     if (tag != Tags::GROUND && tag != Tags::PLATFORM) return;
+    // Only the first contact after a jump is a landing, however many follow it.
     if (!_isJumping || _rigid->velocity.y > FASTEST_LANDING_RISE) return;
     if (tag == Tags::GROUND && Has(PowerUp::Giant)) Game()->ShakeGround();
     _isJumping = false;
@@ -242,17 +243,19 @@ void RunPlayerController::AnimateJump() {
 void RunPlayerController::AnimatePain() {
     _ishit = true;
     Extension::Play("run_2_cat_crush");
-    DCommon::SetAnimation(_skeleton, 0, "game01_run/pain", false, {this, [this] {
-                                                                       _ishit = false;
-                                                                       if (!_isJumping) _status = RUN;
-                                                                   }});
+    const auto recover = [this] {
+        _ishit = false;
+        if (!_isJumping) _status = RUN;
+    };
+    DCommon::SetAnimation(_skeleton, 0, "game01_run/pain", false, {this, recover});
 }
 
 void RunPlayerController::AnimateLanding() {
     _skeleton->SetAnimation(0, "game01_run/rise", false);
-    _skeleton->AddAnimation(0, "game01_run/run_01", true, -0.2f).OnStart({this, [this] {
-                                                                              if (_status == LANDANDRUN) _status = RUN;
-                                                                          }});
+    const auto runOn = [this] {
+        if (_status == LANDANDRUN) _status = RUN;
+    };
+    _skeleton->AddAnimation(0, "game01_run/run_01", true, -0.2f).OnStart({this, runOn});
 }
 
 void RunPlayerController::HideTrails() {
@@ -260,28 +263,24 @@ void RunPlayerController::HideTrails() {
     _speedTailParticle->SetActive(false);
 }
 
-void RunPlayerController::StartPowerUp(PowerUp powerUp) {
-    if (Game()->GAMESTATUS() == GAME_STATUS::STOP) return;
-    const bool isNew = !Has(powerUp);
-    _items.at(static_cast<int>(powerUp)).Play(POWER_UP_SECONDS);
-    if (isNew) SwitchPowerUp(powerUp, true);
+bool RunPlayerController::SwitchClock(PowerUp powerUp, bool active) {
+    if (active && Game()->GAMESTATUS() == GAME_STATUS::STOP) return false;
+    GameItemConfiguration& clock = _items.at(static_cast<int>(powerUp));
+    const bool wasOn = clock.IsOn;
+    active ? clock.Play(POWER_UP_SECONDS) : clock.Reset();
+    return !(active && wasOn);
 }
 
 void RunPlayerController::AdvancePowerUps() {
     for (const PowerUp powerUp : POWER_UPS) {
-        if (_items[static_cast<int>(powerUp)].Advance(Time::Delta())) EndPowerUp(powerUp);
+        if (_items[static_cast<int>(powerUp)].Advance(Time::Delta())) SwitchPowerUp(powerUp, false);
     }
 }
 
 void RunPlayerController::ResetAllItem() {
     for (const PowerUp powerUp : POWER_UPS) {
-        if (Has(powerUp)) EndPowerUp(powerUp);
+        if (Has(powerUp)) SwitchPowerUp(powerUp, false);
     }
-}
-
-void RunPlayerController::EndPowerUp(PowerUp powerUp) {
-    _items[static_cast<int>(powerUp)].Reset();
-    SwitchPowerUp(powerUp, false);
 }
 
 void RunPlayerController::SwitchPowerUp(PowerUp powerUp, bool active) {
@@ -294,6 +293,7 @@ void RunPlayerController::SwitchPowerUp(PowerUp powerUp, bool active) {
 }
 
 void RunPlayerController::OnItemBig(bool active) {
+    if (!SwitchClock(PowerUp::Giant, active)) return;
     // Pompitto grows with the cat, and so moves closer to keep its distance.
     Tween::Kill(_pompittoPivot);
     Tween::LocalMoveX(_pompittoPivot, active ? -0.7f : -1.3f, 0.05f);
@@ -305,15 +305,17 @@ void RunPlayerController::OnItemBig(bool active) {
 }
 
 void RunPlayerController::OnItemPompitto(bool active) {
+    if (!SwitchClock(PowerUp::Pompitto, active)) return;
     if (!active) return _itemPompitto->Disappear();
     Extension::Play("run_2_item_pompitto_in");
     Extension::Play("run_2_cat_item");
     _itemPompitto->Object()->SetPosition(_pompittoPivot->Position());
-    _itemPompitto->Play();
+    _itemPompitto->Refresh();
     Animation();
 }
 
 void RunPlayerController::OnItemMagnet(bool active) {
+    if (!SwitchClock(PowerUp::Magnet, active)) return;
     const Ref<SceneObject> field = _magnetCol->Object();
     _magnetSk->SetActive(active);
     Tween::Kill(field);
@@ -326,6 +328,7 @@ void RunPlayerController::OnItemMagnet(bool active) {
 }
 
 void RunPlayerController::OnItemSpeed(bool active) {
+    if (!SwitchClock(PowerUp::Speed, active)) return;
     _sppedSK->SetActive(active);
     if (_status == RUN) Animation();
     Game()->SetGameSpeed(active ? RunGameManager::GameSpeedBoost : RunGameManager::GameSpeedDefault);

@@ -42,8 +42,12 @@ public:
     void Freeze(bool frozen);
     void SetAnimationTimeScale(float value);
 
-    /// Starts it, or gives a running one its full time again.
-    void StartPowerUp(PowerUp powerUp);
+    /// Switching on a power-up that runs gives it its full time again.
+    void SwitchPowerUp(PowerUp powerUp, bool active);
+    void OnItemBig(bool active);
+    void OnItemPompitto(bool active);
+    void OnItemMagnet(bool active);
+    void OnItemSpeed(bool active);
     void ResetAllItem();
     bool Has(PowerUp powerUp) const { return _items[static_cast<int>(powerUp)].IsOn; }
     bool IsSpeed() const { return Has(PowerUp::Speed); }
@@ -70,12 +74,8 @@ private:
     void HideTrails();
 
     void AdvancePowerUps();
-    void EndPowerUp(PowerUp powerUp);
-    void SwitchPowerUp(PowerUp powerUp, bool active);
-    void OnItemBig(bool active);
-    void OnItemPompitto(bool active);
-    void OnItemMagnet(bool active);
-    void OnItemSpeed(bool active);
+    /// Starts or stops its clock, and says whether there is a change to show.
+    bool SwitchClock(PowerUp powerUp, bool active);
 
     Ref<SkeletonAnimation> _skeleton;
     Ref<Rigidbody> _rigid;

@@ -16,6 +16,8 @@ public:
 
     void Init();
     void Release();
+    /// Caught.
+    void Hit() { Release(); }
 
 private:
     void Hide();

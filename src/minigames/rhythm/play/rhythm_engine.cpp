@@ -123,6 +123,8 @@ void RhythmEngine::CreateCrush(Ref<RhythmFoodItem> item) {
     DCommon::SetAnimation(_crushedSk, 0, "crushed", false);
 }
 
+void RhythmEngine::Continue(Ref<RhythmFoodPlate> plate, float delay) { Continue(plate->NoteIndex(), delay); }
+
 void RhythmEngine::Continue(int noteIndex, float delay) {
     RefreshReset(noteIndex);
     const float noteTime = RhythmNoteData.noteList.at(noteIndex).time / MILLISECONDS;

@@ -32,16 +32,21 @@ public:
     void Stop();
 
     int TotalNoteCount() const { return static_cast<int>(RhythmNoteData.noteList.size()); }
+    const std::vector<Ref<RhythmFoodPlate>>& PlateList() const { return _rhythmeFoodPlateList; }
     void RemovePlate(Ref<RhythmFoodPlate> plate) { std::erase(_rhythmeFoodPlateList, plate); }
     /// Takes every plate off the screen.
     void ListReset();
+    void Fail() { ListReset(); }
     /// Makes that note the next to be placed.
     void RefreshReset(int noteIndex) { _selectNoteIndex = noteIndex; }
+    /// Where things start in that lane.
+    Vec2 GetPointVector(int line) const;
 
     /// The music stops, and the food drops to the floor.
     void MissFood(Ref<RhythmFoodItem> item, Action onCompleted);
     /// Winds back to a second before that note set out, and plays on.
     void Continue(int noteIndex, float delay);
+    void Continue(Ref<RhythmFoodPlate> plate, float delay);
     /// The shower of coins after a song.
     Task CreateCoin();
 
@@ -56,8 +61,6 @@ private:
     void Scroll();
     void AddFood(const NoteData& note);
     void CreateCrush(Ref<RhythmFoodItem> item);
-    /// Where things start in that lane.
-    Vec2 GetPointVector(int line) const;
 
     Ref<RhythmFoodPlate> _instancefoodplate;
     Ref<RhythmCoinItem> _coinItem;

@@ -23,9 +23,11 @@ void RhythmFoodItem::Init(Ref<RhythmFoodPlate> plate, int index, int itemIndex) 
     _plate = plate;
     _index = index;
     ShowKind(itemIndex);
-    _foodSpriteRenderer->sortingOrder = index;
     SetObservable();
+    SetSoringOrder();
 }
+
+void RhythmFoodItem::SetSoringOrder() { _foodSpriteRenderer->sortingOrder = _index; }
 
 void RhythmFoodItem::ShowKind(int itemIndex) {
     _itemIndex = itemIndex;

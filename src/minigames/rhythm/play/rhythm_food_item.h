@@ -21,6 +21,8 @@ public:
 
     /// Puts it on a plate, from where it can be missed.
     void Init(Ref<RhythmFoodPlate> plate, int index, int itemIndex);
+    /// As any kind of food.
+    void Init(Ref<RhythmFoodPlate> plate, int index) { Init(plate, index, Random::Range(0, KINDS)); }
     /// Only its looks.
     void ShowKind(int itemIndex);
     void Blink();
@@ -38,6 +40,7 @@ public:
 
 private:
     void SetObservable();
+    void SetSoringOrder();
 
     Ref<Sprite> _foodSpriteRenderer;
     Ref<RhythmFoodPlate> _plate;

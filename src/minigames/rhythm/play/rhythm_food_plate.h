@@ -31,6 +31,7 @@ public:
     const Velvetpaw::NoteData& NoteData() const { return _noteData; }
     /// The note's place in the chart.
     int NoteIndex() const { return _noteIndex; }
+    int FoodCount() const { return static_cast<int>(_foodList.size()); }
 
 private:
     void StackFood();

@@ -56,7 +56,7 @@ void RhythmPlayerController::Init() {
 }
 
 void RhythmPlayerController::Release() {
-    leftLimit = rightLimit = _isDrag = _isCoinMode = _firstEat = false;
+    _leftLimit = _rightLimit = _isDrag = _isCoinMode = _firstEat = false;
     _disposable.Dispose();
 }
 
@@ -83,7 +83,7 @@ void RhythmPlayerController::OnPress(Ref<UserInput>) {
 
 void RhythmPlayerController::OnDrag(Ref<UserInput>) {
     float x = CatPosition().x;
-    if ((rightLimit && x > _lastInputX) || (leftLimit && x < _lastInputX)) x = _lastInputX;
+    if ((_rightLimit && x > _lastInputX) || (_leftLimit && x < _lastInputX)) x = _lastInputX;
     _lastInputX = std::clamp(x, -RhythmEngine::LANE_WIDTH, RhythmEngine::LANE_WIDTH);
     Cat()->SetPosition({_lastInputX, Object()->Position().y});
 }
@@ -97,7 +97,7 @@ void RhythmPlayerController::Catch(Ref<Collider> other) {
     if (!other->IsActiveAndEnabled()) return;  // it has left with its plate in this very step
     if (_isCoinMode) {
         if (const auto coin = other->GetComponent<RhythmCoinItem>()) {
-            coin->Release();
+            coin->Hit();
             EatCoin();
         }
     } else if (const auto item = other->GetComponent<RhythmFoodItem>()) {

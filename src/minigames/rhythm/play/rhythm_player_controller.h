@@ -37,8 +37,8 @@ public:
     void Animation_Fail();
 
     /// The tutorial refuses steps in that direction.
-    bool leftLimit = false;
-    bool rightLimit = false;
+    bool _leftLimit = false;
+    bool _rightLimit = false;
 
 private:
     Ref<SceneObject> Cat() const;

@@ -46,6 +46,16 @@ std::string DifficultyWord(int difficulty) {
     }
 }
 
+std::vector<int> ShiftLeft(std::vector<int> list) {
+    if (!list.empty()) std::ranges::rotate(list, list.begin() + 1);
+    return list;
+}
+
+std::vector<int> ShiftRight(std::vector<int> list) {
+    if (!list.empty()) std::ranges::rotate(list, list.end() - 1);
+    return list;
+}
+
 auto CountLetters(std::string_view utf8) {
     return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
 }
@@ -123,11 +133,11 @@ Task RhythmMusicSelectUI::ITutorial() {
     co_await Seconds(DEMO_DELAY);
     _istutorial = true;
     for (int i = 0; i < DEMO_TURNS; ++i) {
-        Turn(Direction::Left);
+        Left();
         co_await Seconds(RhythmeMusicTrack::TURN_SECONDS);
     }
     for (int i = 0; i < DEMO_TURNS; ++i) {
-        Turn(Direction::Right);
+        Right();
         co_await Seconds(DEMO_QUICK_TURN);
     }
     _istutorial = false;
@@ -137,12 +147,12 @@ Task RhythmMusicSelectUI::ITutorial() {
 
 void RhythmMusicSelectUI::ButtonInit() {
     // An arrow fetches the song on its side.
-    ArmArrow(_leftBtn, _leftInput, Direction::Right);
-    ArmArrow(_rightBtn, _rightInput, Direction::Left);
+    ArmArrow(_leftBtn, _leftInput, 1);
+    ArmArrow(_rightBtn, _rightInput, -1);
     if (!_initCheckBtn) ShowCheckButton().SetDelay(CHECK_DELAY);
 }
 
-void RhythmMusicSelectUI::ArmArrow(Ref<Button> button, Ref<UIUserInput> input, Direction direction) {
+void RhythmMusicSelectUI::ArmArrow(Ref<Button> button, Ref<UIUserInput> input, int direction) {
     button->onClick.Add(this, [=, this] { Turn(direction); });
     input->onPress.Add(this, [=, this] { HoldOn(direction); });
     input->onCompleted.Add(this, [this] { HoldRelease(); });
@@ -152,15 +162,19 @@ void RhythmMusicSelectUI::ArmArrow(Ref<Button> button, Ref<UIUserInput> input, D
     });
 }
 
-void RhythmMusicSelectUI::HoldOn(Direction direction) {
+void RhythmMusicSelectUI::HoldOn(int direction) {
     HoldRelease();
     _holdDisable = Stream::Interval(this, HOLD_REPEAT, [=, this] { Turn(direction); });
 }
 
-void RhythmMusicSelectUI::Turn(Direction direction) {
+void RhythmMusicSelectUI::Left() { TurnTo(ShiftLeft(_indexList)); }
+
+void RhythmMusicSelectUI::Right() { TurnTo(ShiftRight(_indexList)); }
+
+void RhythmMusicSelectUI::TurnTo(std::vector<int> indexList) {
     if (_ismoving && !_istutorial) return;
     Extension::Play("rhythm_1_music_choose");
-    std::ranges::rotate(_indexList, direction == Direction::Left ? _indexList.begin() + 1 : _indexList.end() - 1);
+    _indexList = std::move(indexList);
     Run(CAlbumMove());
 }
 

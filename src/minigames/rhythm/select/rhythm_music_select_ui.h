@@ -24,21 +24,23 @@ public:
     void Release();
     /// The disc that belongs in that place now.
     Ref<SceneObject> GetAlbumJacket(int slot) const;
+    /// The discs travel one place that way, unless they are moving.
+    void Left();
+    void Right();
 
 private:
-    /// The way in which the discs travel.
-    enum class Direction { Left, Right };
-
     void ShowClock();
     void ChangeInfoUpdate();
     /// Until the first win, the carousel shows what it can do.
     Task ITutorial();
 
     void ButtonInit();
-    void ArmArrow(Ref<Button> button, Ref<UIUserInput> input, Direction direction);
-    void HoldOn(Direction direction);
+    void ArmArrow(Ref<Button> button, Ref<UIUserInput> input, int direction);
+    void HoldOn(int direction);
     void HoldRelease() { _holdDisable.Dispose(); }
-    void Turn(Direction direction);
+    /// -1 is to the left.
+    void Turn(int direction) { direction < 0 ? Left() : Right(); }
+    void TurnTo(std::vector<int> indexList);
     Task CAlbumMove();
 
     void OnPlay();

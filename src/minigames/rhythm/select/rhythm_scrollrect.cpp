@@ -21,18 +21,25 @@ private:
 
     void Start() override {
         for (int i = 1; i <= itemCount; ++i) {
-            Instantiate(itemPrefab, content->Object())->GetComponentInChildren<Text>()->text =
-                fmt::format("Item {}", i);
+            const Ref<SceneObject> item = Instantiate(itemPrefab, content->Object());
+            item->GetComponentInChildren<Text>(Include::Inactive)->text = fmt::format("Item {}", i);
+            items.push_back(item);
         }
         GetComponent<ScrollRect>()->onValueChanged.Add(this, &RhythmScrollrect::OnScroll);
     }
 
     void OnScroll(Vec2 position) {
-        const auto items = content->Object()->Children();
         if (items.empty() || content->SizeDelta().x < content->Size().x) return;
-        if (position.x <= END_ZONE) items.back()->SetAsFirstSibling();
-        if (position.x >= 1 - END_ZONE) items.front()->SetAsLastSibling();
+        if (position.x <= END_ZONE) RecycleItems(false);
+        if (position.x >= 1 - END_ZONE) RecycleItems(true);
     }
+
+    void RecycleItems(bool toTheEnd) {
+        std::ranges::rotate(items, toTheEnd ? items.begin() + 1 : items.end() - 1);
+        toTheEnd ? items.back()->SetAsLastSibling() : items.front()->SetAsFirstSibling();
+    }
+
+    std::vector<Ref<SceneObject>> items;
 };
 
 REGISTER_COMPONENT(RhythmScrollrect);

@@ -25,6 +25,8 @@ constexpr int SETTLE_FRAMES = 5;
 constexpr float GAP = 5;
 constexpr float SINGLE_LENGTH = 6;
 constexpr float STAGE_RUN_OUT = 28;
+constexpr float PASSED_LEAST = 1.5f;
+constexpr float PASSED_MOST = 3;
 
 /// Counts the pieces that ask for a power-up, through all plays.
 struct ItemGate {
@@ -46,6 +48,8 @@ Family FamilyOf(PATTERN_TYPE type) {
 
 bool DrawsAbove(int percent) { return Random::Range(0, 100) > percent; }
 
+std::vector<int> GetRandList(int count) { return DCommon::GetRandomIndexList(count, count); }
+
 int GoldCount(int clears) { return clears > 20 ? 50 : clears > 10 ? 35 : 25; }
 
 Vec2 PlaceOf(Ref<PatternElementData> marker) { return marker->Object()->LocalPosition(); }
@@ -56,8 +60,15 @@ REGISTER_COMPONENT(PatternElementData);
 REGISTER_COMPONENT(PatternData);
 
 void PatternElementData::Describe(Fields& fields) {
-    fields("RunobjectType", RunobjectType)("GroupIndex", GroupIndex)("UseItemIndex", UseItemIndex)("ItemIndex",
-                                                                                                   ItemIndex);
+    fields("RunobjectType", RunobjectType)("GroupIndex", GroupIndex);
+    fields("UseItemIndex", UseItemIndex)("ItemIndex", ItemIndex);
+}
+
+void PatternDataParse::OnReport() const {
+    Log::Debug(
+        "[PatternDataParse]  \n    pattern = {}  \n    count = {}\n    showenemy = {}\n    itemindex = {}\n"
+        "    bigjellyType = {}\n    height = {}\n    distance = {}",
+        pattern, count, showenemy, itemindex, bigjellyType, height, distance);
 }
 
 Task PatternData::PatterSetup(PatternDataParse entry) {
@@ -199,9 +210,9 @@ void PatternData::SimpleInstantiateJellies() {
 }
 
 void PatternData::SimpleInstantiateJellyBig() {
-    const std::vector<int> colours = DCommon::GetRandomIndexList(JELLY_GROUPS, JELLY_COLOUR_COUNT);
+    const std::vector<int> colours = GetRandList(JELLY_COLOUR_COUNT);
     for (const auto marker : MarkersOf(JELLY_BIG)) {
-        if (DCommon::IsValidIndex(colours, marker->GroupIndex)) {
+        if (marker->GroupIndex >= 0 && marker->GroupIndex < JELLY_GROUPS) {
             _runObjectCreator->InstantiateItem(marker, colours[marker->GroupIndex], Object());
         }
     }
@@ -225,6 +236,7 @@ void PatternData::SetLength() {
     const auto things = Object()->GetComponentsInChildren<RunItem>();
     const auto [first, last] = std::ranges::minmax(things, {}, &RunItem::XOf);
     const float span = RunItem::XOf(last) - RunItem::XOf(first);
+    _distanceGo = last->Object();
     _length = span > 0 ? span + GAP : SINGLE_LENGTH;
     if (FamilyOf(PatternType) == Family::Stage) _length += STAGE_RUN_OUT;
 }
@@ -235,7 +247,28 @@ void PatternData::Init() {
     }
 }
 
+Task PatternData::CoInit() {
+    Init();
+    co_await EndOfFrame();
+    co_await WaitDelay();
+    Release();
+}
+
+Task PatternData::WaitDelay() {
+    co_await Until([this] {
+        const float ahead = _distanceGo->Position().x - Object()->Position().x - _parse.distance;
+        return ahead < -Random::Range(PASSED_LEAST, PASSED_MOST);
+    });
+}
+
+void PatternData::DestroyPatternObjects() {
+    for (const auto marker : Object()->GetComponentsInChildren<PatternElementData>(Include::Inactive)) {
+        if (std::ranges::count(_patternElementList, marker) == 0) Destroy(marker->Object());
+    }
+}
+
 void PatternData::Release() {
+    _distanceGo = nullptr;
     for (const auto marker : std::exchange(_patternElementList, {})) Destroy(marker->Object());
 }
 

@@ -12,10 +12,15 @@ BOOST_DEFINE_ENUM_CLASS(PATTERN_TYPE, a0, a1, b0, c0, c1, d0, d1, d2, d3, d4, d5
 
 /// One entry of a course.
 struct PatternDataParse {
+    /// Writes it to the debug log.
+    void OnReport() const;
+
     PATTERN_TYPE pattern{};
     int count = 0;           ///< repetitions, in the families A, B, C and E
     int itemindex = 0;       ///< the look of small obstacles
+    int bigjellyType = 0;    ///< only reported: the colours are drawn
     int height = 0;          ///< which of the builder's height pivots the piece stands on
+    float distance = 0;      ///< lets `CoInit` end that much sooner
     bool showenemy = false;  ///< the families D and E get their obstacles
 };
 
@@ -46,6 +51,10 @@ public:
     void Init();
     /// Drops the working markers.
     void Release();
+    /// Both, with a wait between them until its last thing has scrolled past the piece's own place.
+    Task CoInit();
+    /// Destroys the designer's markers.
+    void DestroyPatternObjects();
 
     PATTERN_TYPE PatternType{};
 
@@ -69,10 +78,12 @@ private:
     void SimpleInstantiateObstacle();
     void SimpleInstantiateItem();
     void SetLength();
+    Task WaitDelay();
 
     Ref<RunObjectCreator> _runObjectCreator;
     Markers _patternElementList;
     PatternDataParse _parse;
+    Ref<SceneObject> _distanceGo;  ///< its last thing
     float _length = 0;
 };
 

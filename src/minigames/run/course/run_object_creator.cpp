@@ -27,7 +27,7 @@ PatternDataParse DrawEntry() {
         type = static_cast<PATTERN_TYPE>(Random::Range(0, static_cast<int>(PATTERN_TYPE::gold)));
     } while (type == PATTERN_TYPE::d4 && Random::Range(0, 100) < D4_REDRAW_PERCENT);
     const int mostRepetitions = type >= PATTERN_TYPE::d0 ? 2 : 6;
-    return {.pattern = type, .count = Random::Range(1, mostRepetitions + 1), .showenemy = true};
+    return {.pattern = type, .count = Random::Range(1, mostRepetitions + 1), .bigjellyType = 2, .showenemy = true};
 }
 
 }  // namespace

@@ -44,7 +44,12 @@ void RunItemPompitto::Describe(Fields& fields) {
     fields("skeleton", _skeleton)("box", _box)("missileGO", _missileGO)("fade", _fade)("spawnPoint", _spawnPoint);
 }
 
+void RunItemPompitto::Refresh() {
+    if (!_appear) Play();
+}
+
 void RunItemPompitto::Play() {
+    _appear = true;
     Tween::Kill(_fade);
     Tween::Fade(_fade, 0.5f, FADE_SECONDS);
     Object()->SetActive(true);
@@ -76,13 +81,13 @@ void RunItemPompitto::Fire(Ref<RunItemObstacle> obstacle) {
 }
 
 void RunItemPompitto::Disappear() {
+    _appear = false;
     Extension::Play("run_2_item_pompitto_out");
     Extension::Play("run_2_item_pompitto_disappear");
     Tween::Fade(_fade, 0, FADE_SECONDS).SetDelay(0.15f);
     _disposable.Dispose();
-    _skeleton->SetAnimation(0, "game01_run/disappear", false).OnComplete({this, [this] {
-                                                                              Object()->SetActive(false);
-                                                                          }});
+    const auto hide = [this] { Object()->SetActive(false); };
+    _skeleton->SetAnimation(0, "game01_run/disappear", false).OnComplete({this, hide});
 }
 
 }  // namespace Tuvani::Velvetpaw::RunGame

@@ -18,6 +18,8 @@ public:
     void Describe(Fields& fields) override;
     void Play();
     void Disappear();
+    /// Comes in, unless it is there.
+    void Refresh();
 
 private:
     void StartSensing();
@@ -29,6 +31,7 @@ private:
     Ref<Sprite> _fade;
     Ref<SceneObject> _spawnPoint;
     Subscription _disposable;
+    bool _appear = false;
 };
 
 }  // namespace Tuvani::Velvetpaw::RunGame
