@@ -63,7 +63,7 @@ void UIManager::ShowGameResultUI() {
 }
 
 void UIManager::UI_PopupClose() {
-    for (const auto& popup : _uiCanvas->Object()->GetComponentsInChildren<PopupUIBase>()) popup->Close();
+    for (const auto& popup : _uiCanvas->Object()->GetComponentsInChildren<PopupUIBase>()) popup->Close({});
 }
 
 Ref<CombineUI> UIManager::ShowCombineUI(const DBCatData& dbCatData, Vec2 position) {

@@ -181,6 +181,10 @@ void ToyItem::OpenBox() {
     });
 }
 
+void ToyItem::OpenIfBoxed() {
+    if (toyData && _boxSpriteRenderer && _boxSpriteRenderer->Object()->IsActive()) OpenBox();
+}
+
 void ToyItem::OpenAlbumButton() {
     const auto hud = UIManager::Instance()->AbsoluteUI;
     hud->OpenAlbum(false);
@@ -241,6 +245,12 @@ void ToyItem::Idle() {
 
 void ToyItem::SetUserInputInteraction(bool active) {
     if (_userInput) _userInput->SetEnabled(active);
+}
+
+void ToyItem::SetOnOffer(bool offered) {
+    if (!toyDBData || toyDBData->cost <= 0 || Owned().ConfirmToyItem(toyDBData->id)) return;
+    _coinTag->SetActive(offered);
+    SetUserInputInteraction(offered);
 }
 
 void ToyItem::BoxBounceLoop(bool active) {

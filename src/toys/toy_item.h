@@ -38,6 +38,8 @@ public:
     /// Leads its touch to OnPress and OnRelease.
     void SetupDefalutUserInput();
     void SetUserInputInteraction(bool active);
+    /// Puts up or takes down the price of a toy that is for sale. Without it, it cannot be bought.
+    void SetOnOffer(bool offered);
     void BoxBounceLoop(bool active);
     void SetSortingGroupToy(bool active);
 
@@ -72,6 +74,8 @@ public:
 protected:
     /// Reads its table row and frees all seats: the part of Init that has nothing to do with owning it.
     void InitSeats();
+    /// Unwraps it, if it is owned and still in its box.
+    void OpenIfBoxed();
     /// The finger is on the toy.
     bool IsTouchInside() const;
     /// Returns to its size after a press, with a springy squash if `squash`.

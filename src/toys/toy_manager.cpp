@@ -28,11 +28,14 @@ void ToyManager::Awake() {
 
 void ToyManager::Init() {
     SetInstance(this);
-    for (int index = 0; const auto& toy : _toyItems) {
-        Log::Debug(" ToyManger Init Maptype = {} index = {}", toy->mapToy, index++);
-        toy->Init();
-    }
-    MTest::AddButton("ToyManager-Refresh", {this, &ToyManager::Refresh});
+    // A toy that fails must not keep the rest of the world from loading.
+    Guarded([this] {
+        for (int index = 0; const auto& toy : _toyItems) {
+            Log::Debug(" ToyManger Init Maptype = {} index = {}", toy->mapToy, index++);
+            toy->Init();
+        }
+        MTest::AddButton("ToyManager-Refresh", {this, &ToyManager::Refresh});
+    });
 }
 
 void ToyManager::Release() {
@@ -84,6 +87,10 @@ void ToyManager::OpenBoxInteraction(bool active) {
     for (const auto& toy : _toyItems) {
         if (toy->toyData && !toy->IsOpen()) toy->SetUserInputInteraction(active);
     }
+}
+
+void ToyManager::SetToysOnOffer(bool offered) {
+    for (const auto& toy : _toyItems) toy->SetOnOffer(offered);
 }
 
 void ToyManager::DecoInterction(bool active) {

@@ -33,6 +33,8 @@ public:
     void ToyInteraction(bool active);
     /// Switches the touch of the gift boxes.
     void OpenBoxInteraction(bool active);
+    /// Opens or shuts the sale of the other toys.
+    void SetToysOnOffer(bool offered);
     void DecoInterction(bool active);
     /// Every toy comes to rest, whoever rides it.
     void SetCompulsionIdle();

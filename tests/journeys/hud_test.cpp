@@ -1,6 +1,9 @@
+#include "data/game_data.h"
 #include "data/saved/user_data.h"
 #include "data/user_control.h"
 #include "hud/absolute_ui.h"
+#include "hud/loading/logading_progress_bar.h"
+#include "hud/ui_manager.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
 #include "world/cats/cat_model_play_controller.h"
@@ -49,4 +52,45 @@ TEST_F(HouseHud, ANewGameFliesFromItsCatToTheGamesButton) {
     Shot("alarm");
     EXPECT_TRUE(Sees("GameAlarm"));
     WaitUntilGone("GameAlarm");
+}
+
+TEST_F(HouseHud, OnlyAFullBlockHoldsBackTheBackKey) {
+    OpenHouse(*this);
+    UIManager::Instance()->CreateBlock(false);
+    Back();
+    EXPECT_FALSE(IsLoading());
+
+    UIManager::Instance()->CloseBlock();
+    UIManager::Instance()->CreateBlock(true);
+    Back();
+    WaitForScene(GameData::HomeScene);
+}
+
+TEST_F(HouseHud, ACoinGiftStaysUntilItIsTakenAndPaysNothingItself) {
+    OpenHouse(*this);
+    UserControl::UserData().protocalData.AddGold(7);
+    UIManager::Instance()->ShowCoinGiftPopupUI();
+    UIManager::Instance()->UI_PopupClose();
+    WaitSeconds(1);
+    Shot("gift");
+    Tap(With("UIUserInput").Under("CoinGiftPopupUI*"));
+    WaitUntilGone(With("CoinGiftPopupUI"));
+    WaitFor(Saying("7").Under("CoinBox*"));
+    EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(HouseHud, TheProgressBarRunsEitherWayBeforeEachLandscape) {
+    using enum LogadingProgressBar::LoadingType;
+    OpenHouse(*this);
+    const auto bar = LogadingProgressBar::Instantiate();
+    for (const auto& [land, reverse] : {std::pair{volcano, false}, {glacier, true}, {desert, false}, {park, true}}) {
+        bar->Setup(land, reverse);
+        bar->Show();
+        WaitFrames();
+        const float start = PointOf("Runner").x;
+        bar->SetProgress(0.7f);
+        WaitFrames();
+        Shot(ToString(land));
+        EXPECT_GT((PointOf("Runner").x - start) * (reverse ? -1 : 1), 100);
+    }
 }

@@ -137,6 +137,20 @@ TEST_F(Kitchen, TheShelfGoesRoundAndOnlyWhileItIsOpen) {
     EXPECT_FALSE(Heard("contents_1_refrigerator_move"));
 }
 
+TEST_F(Kitchen, TheFountainNextDoorIsNotForSaleDuringTheMeal) {
+    Open(15);
+    Resize(1560, 720);
+    Seat(CAT_TYPE::orange);
+    Shot("wide");
+    Tap(Toy(TOY_TYPE::fountain));
+    EXPECT_EQ(Coins(), 15);
+
+    Back();
+    ExpectHouseIsBack();
+    Tap(Selector("Tag").Under("Toy_fountain"));
+    EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(Kitchen, LeavingWithFoodInHandKeepsTheServing) {
     Open(1);
     Seat(CAT_TYPE::orange);

@@ -131,6 +131,46 @@ TEST_F(Toys, NewClothesGetAPartyAfterWhichTheHouseCanBePlayed) {
     WaitForSound("contents_cat_bed", 2);
 }
 
+TEST_F(Toys, TheBackKeyOnTheWayThroughADoorLeadsToTheTitle) {
+    for (const double seconds : {0.2, 1.6, 2.2}) {
+        OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::studio));
+        CarryCat(*this, sherbet, TOY_TYPE::studio);
+        WaitSeconds(seconds);
+        Back();
+        WaitSeconds(5);
+        EXPECT_EQ(Scene(), GameData::HomeScene) << seconds;
+        EXPECT_FALSE(IsLoading());
+        Quit();
+    }
+}
+
+TEST_F(Toys, EveryToyComesOutOfItsBoxAtOneTapAndForItsPrice) {
+    OpenHouse(*this);
+    const std::vector<DBToyData> rows = GameData::Instance()->DBToyDataList();
+    SavedState state = SavedState::EverythingOwned();
+    for (const DBToyData& row : rows) {
+        state.WithoutToy(row.ToyType);
+        if (row.cost == 0 && row.ToyType != TOY_TYPE::balloon) state.BoxedToy(row.ToyType);
+    }
+    for (const int world : {HOUSE_WORLD, GARDEN_WORLD}) {
+        Quit();
+        world == HOUSE_WORLD ? OpenHouse(*this, state) : OpenGarden(*this, state.InGarden());
+        CatManager::Instance()->CatUnActiveList({});  // their wishes would cover the boxes
+        WaitSeconds(1);
+        for (const DBToyData& row : rows) {
+            if (row.area != world || row.ToyType == TOY_TYPE::balloon) continue;
+            SCOPED_TRACE(ToString(row.ToyType));
+            const int coins = Coins();
+            BringIntoView(*this, Toy(row.ToyType));
+            Shot(ToString(row.ToyType));
+            Tap(Selector("Gift*").Under(fmt::format("Toy_{}", row.ToyType)));
+            WaitSeconds(1.6);
+            EXPECT_TRUE(IsOut(row.ToyType));
+            EXPECT_EQ(coins - Coins(), row.cost);
+        }
+    }
+}
+
 TEST_F(Toys, ACatThatIsCalledAsItJumpsOffComesAllTheSame) {
     OpenHouse(*this);
     CarryCat(*this, orange, TOY_TYPE::cushion);
@@ -218,6 +258,11 @@ TEST_F(Combining, TheButtonIsDeadOnceACatHasLeft) {
     CarryCat(*this, cheese, Vec2(1, -2.5f));
     Tap("CombineButton");
     EXPECT_EQ(MachineAnimation(), "off");
+
+    Seat({cheese});
+    CatManager::Instance()->CatCall(cheese);
+    EXPECT_EQ(machine->PassengerCount(), 1);
+    WaitSeconds(1);
 
     Seat({cheese});
     EXPECT_EQ(MachineAnimation(), "ready");

@@ -20,7 +20,7 @@ public:
     /// Only the first call after a Show counts, so that a popup is never closed twice.
     void Hide(const std::string& soundkey, Action oncompleted = {}) override;
     /// The screen must be cleared. A popup that does not override this stays open.
-    virtual void Close(Action oncompleted = {}) {}
+    virtual void Close(Action oncompleted) {}
 
     void SetCanvasGroupInteraction(bool active);
 

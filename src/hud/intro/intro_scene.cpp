@@ -132,6 +132,8 @@ Task IntroScene::CoStep_3() {
 
 Task IntroScene::WaitforFadeIn() { co_await DSceneLoadManager::Instance()->CFadeIn({}, FADE_SECONDS); }
 
+Task IntroScene::WaitforFadeOut() { co_await DSceneLoadManager::Instance()->CFadeOut({}, FADE_SECONDS); }
+
 Task IntroScene::NextScene() {
     _backBtn->onComplete.RemoveAll();
     if (!_isDataLoaded) co_await Until([this] { return _isDataLoaded; });
@@ -157,7 +159,7 @@ void IntroScene::SetpActive(int index) {
 
 void IntroScene::Reveal(int step) {
     SetpActive(step);
-    DSceneLoadManager::Instance()->FadeOut({}, FADE_SECONDS);
+    Run(WaitforFadeOut());  // beside the step, which does not wait for it
 }
 
 void IntroScene::SetAutoAspect(bool enabled) { _cameraMain->GetComponent<CameraAutoAspect>()->SetEnabled(enabled); }

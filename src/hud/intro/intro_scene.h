@@ -30,6 +30,7 @@ private:
     Task CoStep_2();
     Task CoStep_3();
     Task WaitforFadeIn();
+    Task WaitforFadeOut();
     Task NextScene();
 
     void SetpActive(int index);

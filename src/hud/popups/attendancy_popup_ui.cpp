@@ -78,8 +78,8 @@ void AttendancyPopupUIItem::Open() {
 
 void AttendancyPopupUI::Describe(Fields& fields) {
     PopupUIBase::Describe(fields);
-    fields("items", _items)("focusImg", _focusImg)("particles", _particles)("dim2", _dim2)("closeUIButton",
-                                                                                           _closeUIButton);
+    fields("items", _items)("focusImg", _focusImg)("particles", _particles);
+    fields("dim2", _dim2)("closeUIButton", _closeUIButton);
 }
 
 void AttendancyPopupUI::Reset() {
@@ -107,11 +107,11 @@ void AttendancyPopupUI::Show() {
     for (int day = 0; const auto& item : _items) item->Show(day++);
     _closeUIButton->Object()->SetActive(true);
     _closeUIButton->onComplete.RemoveAll();
-    _closeUIButton->onComplete.Add(this, &AttendancyPopupUI::CloseView);
+    _closeUIButton->onComplete.Add(this, [this] { Close(); });
     Show("contents_daily_open");
 }
 
-void AttendancyPopupUI::CloseView() {
+void AttendancyPopupUI::Close() {
     Hide("contents_daily_close", {this, [this] { MObjectPool::Recycle(this); }});
 }
 
@@ -172,9 +172,10 @@ Task AttendancyPopupUI::FlyToDressRoom() {
     UIManager::Instance()->AbsoluteUI->OpenAttendancy(false);
     MObjectPool::Recycle(this);
     PlayEffect("contents_select/08_mini_spread_burst", toy->Object()->Position());
-    DCommon::Tween_Object_Scaling(toy->Object(), 1, 0, 0.05f, {toy, [toy] {
-                                                                   if (!toy->IsOpen()) toy->BoxBounceLoop(true);
-                                                               }});
+    const auto breatheAgain = [toy] {
+        if (!toy->IsOpen()) toy->BoxBounceLoop(true);
+    };
+    DCommon::Tween_Object_Scaling(toy->Object(), 1, 0, 0.05f, {toy, breatheAgain});
 }
 
 }  // namespace Tuvani::Velvetpaw

@@ -44,6 +44,8 @@ public:
     /// Only shows the week, until its button closes it.
     void Show();
     using PopupUIBase::Show;
+    void Close();
+    using PopupUIBase::Close;
     /// Flies a copy of a day's gift out of the panel, and on to where it belongs.
     void FocusItem(Ref<Image> target);
 
@@ -51,7 +53,6 @@ private:
     enum Particle { BACKGROUND, GIFT_RAYS, GIFT_BURST };
 
     void Reset();
-    void CloseView();
     Task Present(Ref<Image> target);
     Task SprayCoins();
     Task FlyToDressRoom();

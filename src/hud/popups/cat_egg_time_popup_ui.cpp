@@ -32,21 +32,21 @@ void CatEggTimePopupUI::Describe(Fields& fields) {
 void CatEggTimePopupUI::Init(CAT_TYPE catType) {
     _first.Init(catType, false);
     _second.Init(catType, true);
-    Show("contents_time_open",
-         {this, [this, catType] {
-              const Action onWatched(this, [this, catType] { ShortenWait(catType); });
-              ListenForTap(_adBtn, {this, [onWatched] { DUtility::Instance()->ShowReward("eggcattime", onWatched); }});
-              ListenForTap(_closeBtn, {this, &CatEggTimePopupUI::Dismiss});
-          }});
+    const Action onWatched(this, [this, catType] { ShortenWait(catType); });
+    const auto listen = [this, onWatched] {
+        ListenForTap(_adBtn, {this, [onWatched] { DUtility::Instance()->ShowReward("eggcattime", onWatched); }});
+        ListenForTap(_closeBtn, {this, [this] { Close(); }});
+    };
+    Show("contents_time_open", {this, listen});
 }
 
 void CatEggTimePopupUI::ShortenWait(CAT_TYPE catType) {
     FirebaseManager::Instance()->SessionStart(fmt::format("{}_reward", catType));
     UserControl::UserData().userCatData.CatBonusTime(catType);
-    Dismiss();
+    Close();
 }
 
-void CatEggTimePopupUI::Dismiss() {
+void CatEggTimePopupUI::Close() {
     _closeBtn->Release();
     _adBtn->Release();
     Hide("contents_time_close", {this, [this] { MObjectPool::Recycle(this); }});

@@ -25,10 +25,11 @@ public:
 
     void Describe(Fields& fields) override;
     void Init(CAT_TYPE catType);
+    void Close();
+    using PopupUIBase::Close;
 
 private:
     void ShortenWait(CAT_TYPE catType);
-    void Dismiss();
 
     EggItem _first;
     EggItem _second;

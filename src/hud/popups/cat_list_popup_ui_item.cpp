@@ -61,8 +61,8 @@ void CoinTag::OnFailed() {
 
 void CatListPopupUIItem::Describe(Fields& fields) {
     UIUserInput::Describe(fields);
-    fields("icon", _icon)("iconshadow", _iconshadow)("eggBlind", _eggBlind)("eggWhite", _eggWhite)("keyImg", _keyImg)(
-        "coinTag", _coinTag);
+    fields("icon", _icon)("iconshadow", _iconshadow)("eggBlind", _eggBlind)("eggWhite", _eggWhite);
+    fields("keyImg", _keyImg)("coinTag", _coinTag);
 }
 
 bool CatListPopupUIItem::BlindCheck() const { return Cats().Confirm(CatType); }
@@ -82,7 +82,8 @@ void CatListPopupUIItem::Init(CAT_TYPE catType) {
     _eggBlind->GetRectTransform()->SetAnchoredPosition({0, -lift});
 
     const DBCatData& row = GameData::Instance()->GetDBCatData(catType);
-    !have&& row.combine.empty() ? _coinTag->Init(row.cost) : _coinTag->SetActive(false);
+    const bool isForSale = !have && row.combine.empty();
+    isForSale ? _coinTag->Init(row.cost) : _coinTag->SetActive(false);
 }
 
 void CatListPopupUIItem::ShowPictures() {

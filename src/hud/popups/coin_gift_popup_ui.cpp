@@ -15,10 +15,10 @@ void CoinGiftPopupUI::Describe(Fields& fields) {
 
 void CoinGiftPopupUI::Init() {
     Release();
-    Show("contents_coin_open", {this, [this] { ListenForTap(_adsBtn, {this, &CoinGiftPopupUI::Accept}); }});
+    Show("contents_coin_open", {this, [this] { ListenForTap(_adsBtn, {this, [this] { Close(); }}); }});
 }
 
-void CoinGiftPopupUI::Accept() {
+void CoinGiftPopupUI::Close() {
     Release();
     Hide("contents_coin_close", {this, [this] {
                                      UIManager::Instance()->ShowCoinSpray(0.7f);

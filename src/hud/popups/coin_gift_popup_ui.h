@@ -10,11 +10,12 @@ public:
     void Describe(Fields& fields) override;
 
     void Init();
+    /// The coins fly to the counter.
+    void Close();
+    using PopupUIBase::Close;
     void Release();
 
 private:
-    void Accept();
-
     Ref<UIUserInput> _adsBtn;
 };
 

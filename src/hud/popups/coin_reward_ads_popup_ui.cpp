@@ -23,13 +23,12 @@ void CoinRewardADSPopupUI::Describe(Fields& fields) {
 
 void CoinRewardADSPopupUI::Init() {
     _watchAds = false;
-    Show("contents_coin_open", {this, [this] {
-                                    ListenForTap(_adsBtn, {this, [this] {
-                                                               DUtility::Instance()->ShowReward(
-                                                                   "addcoin", {this, &CoinRewardADSPopupUI::Pay});
-                                                           }});
-                                    ListenForTap(_closeBtn, {this, [this] { Close(); }});
-                                }});
+    const Action onWatched(this, &CoinRewardADSPopupUI::Pay);
+    const auto listen = [this, onWatched] {
+        ListenForTap(_adsBtn, {this, [onWatched] { DUtility::Instance()->ShowReward("addcoin", onWatched); }});
+        ListenForTap(_closeBtn, {this, [this] { Close(); }});
+    };
+    Show("contents_coin_open", {this, listen});
 }
 
 void CoinRewardADSPopupUI::Pay() {

@@ -34,8 +34,8 @@ REGISTER_COMPONENT(GameListPopupUIItem);
 REGISTER_COMPONENT(GameListPopupUI);
 
 void GameListPopupUIItem::Describe(Fields& fields) {
-    fields("emptyTransform", _emptyTransform)("rewardEmptyTransform", _rewardEmptyTransform)("eggTransform",
-                                                                                             _eggTransform);
+    fields("emptyTransform", _emptyTransform)("rewardEmptyTransform", _rewardEmptyTransform);
+    fields("eggTransform", _eggTransform);
     fields("eggIcon", _eggIcon)("rewardIcon", _rewardIcon)("rewardEmptyIcon", _rewardEmptyIcon);
     fields("duiButton", _duiButton)("newAlarmParticle", _newAlarmParticle);
 }

@@ -32,9 +32,12 @@ bool IsGrown(CAT_TYPE type) {
 
 const char* GetCatSign(CAT_TYPE type) { return IsGrown(type) ? "cat" : "egg"; }
 
+Picture GetSprite(CAT_TYPE type) {
+    return DResourceControl::GetAtlas("contentselectAtlas").GetSprite(fmt::format("{}_{}", GetCatSign(type), type));
+}
+
 void ShowCat(Ref<Image> image, CAT_TYPE type) {
-    const auto name = fmt::format("{}_{}", GetCatSign(type), type);
-    image->picture = DResourceControl::GetAtlas("contentselectAtlas").GetSprite(name);
+    image->picture = GetSprite(type);
     image->SetNativeSize();
 }
 
@@ -72,9 +75,8 @@ void CombineUI::Init(const Velvetpaw::DBCatData& recipe) {
 
     _listeners.Dispose();
     _listeners += _button->onClick.Add(this, [this] { OnClick(); });
-    _listeners += OwnedCats().OnRefreshHandler.Add(this, [this](UserCatData&, const std::string& message) {
-        if (message == "update") OnCatGrown();
-    });
+    _listeners += OwnedCats().OnRefreshHandler.Add(
+        this, [this](UserCatData&, const std::string& message) { OnRefreshHandler(message); });
 }
 
 void CombineUI::ShowPictures() {
@@ -83,7 +85,10 @@ void CombineUI::ShowPictures() {
     ShowCat(_result, _resultType);
 }
 
-void CombineUI::OnCatGrown() { OwnedCats().ConfimrAllCat() ? Close() : ShowPictures(); }
+void CombineUI::OnRefreshHandler(const std::string& message) {
+    if (message != "update") return;
+    OwnedCats().ConfimrAllCat() ? Close() : ShowPictures();
+}
 
 void CombineUI::SetButtonEnabled(bool enabled) { _button->SetEnabled(enabled); }
 

@@ -29,6 +29,7 @@ public:
     /// Hides it and returns it to the pool.
     void Close(const std::string& soundkey = {}, Action oncompleted = {}) override;
     void ShowAfter(float seconds);
+    void DBCatDataReset() { DBCatData = nullptr; }
 
     /// For the tutorial: it pulses, and a spark runs round it.
     void FocusScaling();
@@ -43,8 +44,7 @@ private:
     void OnDisable() override { _listeners.Dispose(); }
 
     void OnClick();
-    void OnCatGrown();
-    void DBCatDataReset() { DBCatData = nullptr; }
+    void OnRefreshHandler(const std::string& message);
     void ShowPictures();
     void DongDong();
     void HideTail();

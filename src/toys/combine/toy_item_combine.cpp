@@ -56,6 +56,7 @@ void ToyItemCombine::Release() {
     _currentCatData = nullptr;
     _catModels.clear();
     _userInput->TouchCollider()->SetEnabled(true);
+    ToyCombineWaitForAloneRelease();
     _sendOffTimer.Dispose();
 }
 
@@ -99,7 +100,7 @@ void ToyItemCombine::CatIn(Ref<CatModel> cat) {
 }
 
 void ToyItemCombine::OneCatSeated() {
-    if (!ContentSelectTutorial::IsTutorial()) SendCatsOffAfter(LONE_CAT_SECONDS);
+    if (!ContentSelectTutorial::IsTutorial()) _coCatAlone = Run(CoToyCombineWaitForAlone());
     const DBCatData* row = _catModels.front()->dbCatData;
     _currentCatData = row ? GameData::Instance()->FindCombineDBCatData(row->id) : nullptr;
     if (_currentCatData && !OwnedCats().Confirm(_currentCatData->catType)) return ShowCombineUI(*_currentCatData);
@@ -114,7 +115,10 @@ void ToyItemCombine::TwoCatsSeated() {
 
     SetCatsTouchable(false);
     CloseCombineUI();
-    if (_currentCatData) return SendCatsOffAfter(OWNED_RESULT_SECONDS);
+    if (_currentCatData) {
+        _sendOffTimer = Stream::After(this, OWNED_RESULT_SECONDS, &ToyItemCombine::CatOutAll);
+        return;
+    }
     Extension::Play3D("contents_mix_fail", Object()->Position());
     _sk->SetAnimation(0, "error", false).OnComplete({this, &ToyItemCombine::CatOutAll});
 }
@@ -139,8 +143,9 @@ void ToyItemCombine::CatOutAll() {
     ShowCombineUIRefresh();
 }
 
-void ToyItemCombine::SendCatsOffAfter(float seconds) {
-    _sendOffTimer = Stream::After(this, seconds, &ToyItemCombine::CatOutAll);
+Task ToyItemCombine::CoToyCombineWaitForAlone() {
+    co_await Seconds(LONE_CAT_SECONDS);
+    CatOutAll();
 }
 
 void ToyItemCombine::SetCatsTouchable(bool touchable) {
@@ -161,6 +166,7 @@ void ToyItemCombine::GetReady() {
 }
 
 void ToyItemCombine::Disarm() {
+    ToyCombineWaitForAloneRelease();
     _sendOffTimer.Dispose();
     Extension::Stop("contents_mix_twinkle");
     _readyParticle->SetActive(false);

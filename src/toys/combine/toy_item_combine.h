@@ -47,7 +47,9 @@ private:
     void FinishCombine();
     void SetCatsTouchable(bool touchable);
     void SpawnCard(const DBCatData& recipe);
-    void SendCatsOffAfter(float seconds);
+    /// A cat that nobody joins is sent off.
+    Task CoToyCombineWaitForAlone();
+    void ToyCombineWaitForAloneRelease() { _coCatAlone.Dispose(); }
 
     Ref<SkeletonAnimation> _sk;
     Ref<UserInput> _combineBtn;
@@ -56,7 +58,8 @@ private:
     std::vector<Ref<CatModel>> _catModels;       // in order of arrival
     const DBCatData* _currentCatData = nullptr;  // the recipe in hand
     bool _combinePlaying = false;
-    Subscription _sendOffTimer;
+    Subscription _coCatAlone;
+    Subscription _sendOffTimer;  // for two cats whose egg the player has already
 };
 
 }  // namespace Tuvani::Velvetpaw

@@ -89,11 +89,11 @@ void ToyItemBallMachine::PlayForFun() {
     Extension::Play3D("hidden_done", Object()->Position());
     DCommon::SetSkin(_ballmachine, Random::Pick(SKINS));
     _ballmachine->SetMix("move", "idle", 0);
-    _ballmachine->SetAnimation(0, "move", false).OnEvent("particle", {this, [this] {
-                                                                          _particle->SetActive(
-                                                                              false);  // so that it starts again
-                                                                          _particle->SetActive(true);
-                                                                      }});
+    const auto restartParticle = [this] {
+        _particle->SetActive(false);
+        _particle->SetActive(true);
+    };
+    _ballmachine->SetAnimation(0, "move", false).OnEvent("particle", {this, restartParticle});
     _ballmachine->AddAnimation(0, "idle", true);
 }
 

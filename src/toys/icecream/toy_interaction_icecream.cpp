@@ -154,10 +154,9 @@ void ToyInteractionIcecream::OrderIcecream(Ref<CatModel> customer) {
     _sellerCat->Skeleton()->SetAnimation(0, RideAnimation(), false);
     _sellerCat->Skeleton()->AddAnimation(0, "idle", true);
 
-    const auto eat = [this, customer] {
-        customer->Skeleton()->SetAnimation(0, RideAnimation() + "_eat", false).OnComplete({this, [this, customer] {
-                                                                                               OnEaten(customer);
-                                                                                           }});
+    const Action onEaten{this, [this, customer] { OnEaten(customer); }};
+    const auto eat = [this, customer, onEaten] {
+        customer->Skeleton()->SetAnimation(0, RideAnimation() + "_eat", false).OnComplete(onEaten);
     };
     _skeletonAnimations.front()->SetAnimation(0, "on", false).OnComplete({this, eat});
 }

@@ -8,8 +8,7 @@ namespace Tuvani::Velvetpaw {
 class ToyItemIcecream : public ToyItem {
 public:
     void Release() override;
-    /// Unwraps it, if it is owned and still in its box.
-    void Refresh() override;
+    void Refresh() override { OpenIfBoxed(); }
 };
 
 }  // namespace Tuvani::Velvetpaw

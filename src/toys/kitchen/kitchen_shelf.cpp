@@ -77,19 +77,25 @@ void ToyItemKitchen::SetInteractionArrow(bool active) {
 }
 
 void ToyItemKitchen::Up() {
-    const auto incoming = SpawnRow(_pivots.front(), FirstFoodAfter(_elementList.front(), -1));
-    const auto outgoing = _elementList.back();
-    _elementList.pop_back();
-    _elementList.insert(_elementList.begin(), incoming);
-    ElementScroll(incoming, outgoing, _pivots.back());
+    _elementList.insert(_elementList.begin(), SpawnRow(_pivots.front(), FirstFoodAfter(_elementList.front(), -1)));
+    ElementScrollUp();
 }
 
 void ToyItemKitchen::Down() {
-    const auto incoming = SpawnRow(_pivots.back(), FirstFoodAfter(_elementList.back(), 1));
+    _elementList.push_back(SpawnRow(_pivots.back(), FirstFoodAfter(_elementList.back(), 1)));
+    ElementScrollDown();
+}
+
+void ToyItemKitchen::ElementScrollUp() {
+    const auto outgoing = _elementList.back();
+    _elementList.pop_back();
+    ElementScroll(_elementList.front(), outgoing, _pivots.back());
+}
+
+void ToyItemKitchen::ElementScrollDown() {
     const auto outgoing = _elementList.front();
     _elementList.erase(_elementList.begin());
-    _elementList.push_back(incoming);
-    ElementScroll(incoming, outgoing, _pivots.front());
+    ElementScroll(_elementList.back(), outgoing, _pivots.front());
 }
 
 void ToyItemKitchen::ElementScroll(Ref<ToyItemKitchenElement> incoming, Ref<ToyItemKitchenElement> outgoing,

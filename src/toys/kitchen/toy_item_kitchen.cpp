@@ -1,6 +1,7 @@
 #include "toys/kitchen/toy_item_kitchen.h"
 
 #include "data/loading/sheet_cells.h"
+#include "devtools/test_menu/m_test.h"
 #include "engine/physics/collider.h"
 #include "foundation/common/skeletons.h"
 #include "foundation/effects/d_effect_manager.h"
@@ -116,10 +117,8 @@ void ToyItemKitchen::Eat(const DBFoodData& data, Action onCompleted) {
         cat->AddAnimation(0, "kitchen/blech", false).OnStart(voice("_burp"));
     }
     cat->AddAnimation(0, "kitchen/finish", false).OnStart(voice("_wipe")).OnComplete(onCompleted);
-    cat->AddAnimation(0, _catModel->IsPompitto() ? LOOKING_AT_FOOD : LOOKING_AT_CHILD, true).OnComplete({this, [this] {
-                                                                                                             _isEat =
-                                                                                                                 false;
-                                                                                                         }});
+    const Action onRested{this, [this] { _isEat = false; }};
+    cat->AddAnimation(0, _catModel->IsPompitto() ? LOOKING_AT_FOOD : LOOKING_AT_CHILD, true).OnComplete(onRested);
 }
 
 void ToyItemKitchen::PlayReaction(std::string_view name) {
@@ -144,6 +143,17 @@ void ToyItemKitchen::CatLookFood(bool look) {
 }
 
 bool ToyItemKitchen::EatCheck(Vec2 point) const { return _eatCollider->Bounds().Contains(point); }
+
+void ToyItemKitchen::Test() {
+    for (const Reaction& reaction : REACTIONS) TestInput(std::string(reaction.name));
+}
+
+void ToyItemKitchen::TestInput(const std::string& reaction) {
+    const auto feed = [this, reaction] {
+        if (_isDoorOpen) Eat({.animationName = reaction, .particleName = "crumbs_white"});
+    };
+    MTest::AddButton("냉장고@" + reaction, {this, feed});
+}
 
 // The guide
 

@@ -41,11 +41,15 @@ public:
     void NotouchGuide(float delay);
     void NotouchGuideRelease();
 
+    /// Adds a button for each reaction to the test menu.
+    void Test();
+
     Ref<BoxCollider> CatEyeBoundary;  ///< food in here is so near that the cat faces the front again
 
 private:
     void ShowArrows(bool show);
     void OnClosed();
+    void TestInput(const std::string& reaction);
     void PulseNextArrow();
     void PlayReaction(std::string_view reaction);
     /// "contents_1_cat_eat", and the ending.
@@ -58,6 +62,8 @@ private:
     Ref<ToyItemKitchenElement> SpawnRow(Ref<SceneObject> place, int firstFood);
     void Up();
     void Down();
+    void ElementScrollUp();
+    void ElementScrollDown();
     void ElementScroll(Ref<ToyItemKitchenElement> incoming, Ref<ToyItemKitchenElement> outgoing, Ref<SceneObject> exit);
     void ElementRelease();
 

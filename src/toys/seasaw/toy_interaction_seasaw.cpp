@@ -45,7 +45,7 @@ void ToyInteractionSeasaw::PlayTogether() {
 }
 
 void ToyInteractionSeasaw::SitAlone(int seat) {
-    _seasaw->PlayPlank(seat == 0 ? "right" : "left");
+    _seasaw->PlayPlank(ToyItemSeasaw::GetDirection(OtherEnd(seat)));
     GetCatModel(seat)->Skeleton()->SetAnimation(0, RideAnimation() + "_idle", true);
     _wait.Dispose();
     _wait = Run(WaitForFriend());

@@ -10,6 +10,8 @@ class ToyItemSeasaw : public ToyItem {
 public:
     void Describe(Fields& fields) override;
 
+    /// How the plank tilts while that seat is the free one.
+    static const char* GetDirection(int index) { return index == 0 ? "left" : "right"; }
     /// Plays "left", "right", "on" or "idle" once.
     TrackEntry PlayPlank(std::string_view animation);
     /// `pair`: a cat sits at each end.

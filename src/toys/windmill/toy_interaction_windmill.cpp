@@ -32,7 +32,7 @@ void ToyInteractionWindmill::Init(Ref<Velvetpaw::ToyItem> toyItem) {
 
 void ToyInteractionWindmill::OnSeated(Ref<CatModel> cat, int seat) {
     const auto wheel = _windmill->windmillWheel;
-    wheel->SetActive(true);
+    _windmill->CatIn();
     ToyInteraction::OnSeated(cat, seat);
     CatIn(cat);
     if (wheel->VelocityAngle >= ToyWindmillWheel::RESTING_SPEED) return;
@@ -61,9 +61,7 @@ void ToyInteractionWindmill::OnSeatFreed(int) {
     Tween::Scale(_cludchair, 1, CHAIR_SECONDS);
 }
 
-void ToyInteractionWindmill::OnEmptied() {
-    if (_windmill->IsEmptyAll()) _windmill->Idle();
-}
+void ToyInteractionWindmill::OnEmptied() { _windmill->CatOut(); }
 
 void ToyInteractionWindmill::OnLanded(Ref<CatModel> cat) {
     Extension::Play3D(CatSoundKey(cat) + "_dizzy", cat->Object()->Position());

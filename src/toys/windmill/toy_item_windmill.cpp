@@ -26,6 +26,12 @@ void ToyItemWindmill::Release() {
     for (const auto& chair : _interactions) chair->Release();
 }
 
+void ToyItemWindmill::CatIn() { windmillWheel->SetActive(true); }
+
+void ToyItemWindmill::CatOut() {
+    if (IsEmptyAll()) Idle();
+}
+
 void ToyItemWindmill::OnStop() {
     Idle();
     for (const auto& chair : _interactions) chair->StopAll();

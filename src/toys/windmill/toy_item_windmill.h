@@ -13,6 +13,10 @@ public:
     void Init() override;
     void Idle() override;
     void Release() override;
+    /// A cat has sat down, so the wheel can be spun.
+    void CatIn();
+    /// A cat has left. After the last it comes to rest.
+    void CatOut();
     /// Throws all the cats off.
     void OnStop();
 

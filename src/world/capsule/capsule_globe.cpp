@@ -6,7 +6,7 @@
 namespace Tuvani::Velvetpaw {
 namespace {
 
-constexpr std::array SKINS{"item_blue", "item_purple", "item_red"};
+constexpr std::array COLORS{"blue", "purple", "red"};
 constexpr float BOB_HEIGHT = 0.025f;
 constexpr float BOB_SECONDS = 0.25f;
 constexpr float KICK_FORCE = 200;
@@ -15,6 +15,10 @@ constexpr float TRAY_Y = -2.3f;
 constexpr float DROPPED_SCALE = 0.4f;
 constexpr float DROP_SECONDS = 0.5f;
 constexpr float PRESENT_SECONDS = 1;
+
+const char* GetColorName(size_t index) { return COLORS[index % COLORS.size()]; }
+
+void Paint(Ref<SkeletonAnimation> ball, const char* color) { DCommon::SetSkin(ball, fmt::format("item_{}", color)); }
 
 }  // namespace
 
@@ -28,7 +32,7 @@ void CapsuleGlobe::Describe(Fields& fields) {
 void CapsuleGlobe::DressBalls() {
     _ballsSkeletonAnimations = _ballPivot->GetComponentsInChildren<SkeletonAnimation>();
     size_t index = 0;
-    for (const auto& ball : _ballsSkeletonAnimations) DCommon::SetSkin(ball, SKINS[++index % SKINS.size()]);
+    for (const auto& ball : _ballsSkeletonAnimations) Paint(ball, GetColorName(++index));
 }
 
 void CapsuleGlobe::Shake(Ref<SceneObject> machine, Action onBob) {
@@ -57,7 +61,7 @@ void CapsuleGlobe::ShakeOff(Ref<SceneObject> machine, float restY) {
 }
 
 Tween CapsuleGlobe::DropBall() {
-    DCommon::SetSkin(Ball(), Random::Pick(SKINS));
+    Paint(Ball(), Random::Pick(COLORS));
     Tween::Scale(Ball()->Object(), DROPPED_SCALE, DROP_SECONDS).SetEase(Ease::InQuad);
     return Tween::LocalMoveY(Ball()->Object(), TRAY_Y, DROP_SECONDS).SetEase(Ease::OutBounce);
 }

@@ -90,12 +90,14 @@ void ShowCats() {
 
 void FreezeWorld(CAT_TYPE except = CAT_TYPE::none) {
     SetWorldTouch(false);
+    ToyManager::Instance()->SetToysOnOffer(false);  // a tap meant for the view must not buy a toy at its edge
     HideCats(except);
 }
 
 void ThawWorld() {
     SetAutoAspect(true);
     SetWorldTouch(true);
+    ToyManager::Instance()->SetToysOnOffer(true);
     ShowCats();
 }
 
