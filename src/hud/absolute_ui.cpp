@@ -19,7 +19,6 @@
 #include "hud/jelly_ui.h"
 #include "hud/popups/game_list_popup_ui.h"
 #include "hud/ui_manager.h"
-#include "rooms/photos/album_clock.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/sound/extension.h"
 #include "world/cats/cat_manager.h"
@@ -219,7 +218,7 @@ void AbsoluteUI::OpenAttendancy(bool ignoreTween) {
 
 Task AbsoluteUI::RunAlbumClock() {
     while (true) {
-        _albumTimeText->text = AlbumClockText();
+        _albumTimeText->text = ClockText();
         co_await Seconds(1);
     }
 }

@@ -65,6 +65,32 @@ TEST_F(ComeBacks, AWishForAToyOfTheOtherWorldTakesTheCatThereAndPaysOneCoin) {
     }
 }
 
+TEST_F(ComeBacks, AWishForTheDressRoomOrTheStudioTakesThatCatInAndHomeAgain) {
+    OpenHouse(*this, SavedState::EverythingOwned());
+    for (const bool fromGarden : {false, true}) {
+        for (const TOY_TYPE door : {TOY_TYPE::dressroom, TOY_TYPE::studio}) {
+            SCOPED_TRACE(fmt::format("{}, from the garden: {}", door, fromGarden));
+            const CAT_TYPE cat = fromGarden ? CAT_TYPE::mint : CAT_TYPE::orange;
+            if (fromGarden) {
+                Grant(cat, TOY_TYPE::swing);
+                WaitForGarden(*this);
+                WaitSeconds(30);
+            }
+            const int coins = Coins();
+            Grant(cat, door);
+            WaitForScene(door == TOY_TYPE::studio ? "04.Studio" : GameData::DressRoomScene);
+            WaitSeconds(5);
+            EXPECT_TRUE(std::ranges::count(FindAll(With("SkeletonAnimation")), ToString(cat), &drive::Sighting::skin));
+
+            TapWhenShown("BackButton");
+            WaitForHouse(*this);
+            WaitSeconds(5);
+            EXPECT_TRUE(Sees(Toy(door)));
+            EXPECT_EQ(Coins(), coins + 1);
+        }
+    }
+}
+
 TEST_F(ComeBacks, AGameWishLeadsIntoEachGameAndBackToTheSameView) {
     OpenGarden(*this, SavedState::EverythingOwned().InGarden());
     ScrollTo(*this, -10);

@@ -31,7 +31,7 @@ REGISTER_COMPONENT(AlbumUI);
 
 void AlbumUI::Describe(Fields& fields) {
     fields("skeletonGraphic", _skeletonGraphic)("albumTransform", _albumTransform)("scrollRect", _scrollRect);
-    fields("focus", _focus)("timeText", _timeText);
+    fields("scrollCanvaGroup", _scrollCanvaGroup)("focus", _focus)("timeText", _timeText);
 }
 
 void AlbumUI::Start() {
@@ -61,7 +61,7 @@ void AlbumUI::ShowPage() {
     const Ref<SceneObject> page = _albumTransform->Object();
     _scrollRect->SetEnabled(false);
     page->SetActive(true);
-    Tween::Fade(page->GetComponent<CanvasGroup>(), 1, PAGE_FADE_SECONDS).From(0);
+    Tween::Fade(_scrollCanvaGroup, 1, PAGE_FADE_SECONDS).From(0);
     _albumTransform->SetAnchoredPosition(PAGE_START_POSITION);
     Tween::AnchoredMoveY(page, 0, PAGE_MOVE_SECONDS).SetEase(Ease::InFlash);
     Tween::Scale(page, 1, PAGE_GROW_SECONDS).From(PAGE_START_SCALE).SetEase(Ease::InFlash).OnComplete(this, [this] {
@@ -96,6 +96,10 @@ int AlbumUI::GetDeleteIndex(int index) { return Core::Util::GetSketchbookFileSiz
 void AlbumUI::DeleteAlbum(int index) {
     Core::Util::DeleteImageFile(GetDeleteIndex(index));
     ItemInitialized();
+}
+
+void AlbumUI::SetInteraction(bool interactable) {
+    UIManager::Instance()->SetInteractionCanvasGroup(_scrollCanvaGroup, interactable);
 }
 
 void AlbumUI::OnClickAlbun(int index, Ref<RectTransform> target, Vec2 position) {

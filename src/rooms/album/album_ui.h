@@ -3,6 +3,7 @@
 #include "foundation/library.h"
 
 namespace engine {
+class CanvasGroup;
 class RectTransform;
 class ScrollRect;
 class SkeletonGraphic;
@@ -25,6 +26,8 @@ public:
     void DeleteAlbum(int index);
     /// Slides the older photos on by one slot, to make room for the new one.
     void NewItemTweenSwift();
+    /// Whether the slots take touches.
+    void SetInteraction(bool interactable);
     void OnClickAlbun(int index, Ref<RectTransform> target, Vec2 position);
     void OnNewItemFocus(Ref<RectTransform> target, Vec2 position);
 
@@ -42,6 +45,7 @@ private:
     Ref<SkeletonGraphic> _skeletonGraphic;
     Ref<RectTransform> _albumTransform;
     Ref<ScrollRect> _scrollRect;
+    Ref<CanvasGroup> _scrollCanvaGroup;
     Ref<AlbumUIFocus> _focus;
     Ref<Text> _timeText;
     std::vector<Ref<AlbumUIItem>> _items;

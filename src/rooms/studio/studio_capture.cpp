@@ -12,7 +12,7 @@
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/input/user_input.h"
 #include "foundation/resolution/resolution_manager.h"
-#include "rooms/photos/album_clock.h"
+#include "hud/clock_text.h"
 #include "rooms/photos/capture_camera.h"
 #include "rooms/photos/photo_store.h"
 #include "rooms/studio/studio_content.h"
@@ -191,7 +191,7 @@ void StudioCapture::ShowPhoto() {
             FlyIntoAlbum();
         });
 
-    _albumTimeText->text = AlbumClockText();
+    _albumTimeText->text = ClockText();
     _album->SetActive(true);
     Tween::Scale(_album, 1, POP_SECONDS).From(0).SetEase(Ease::OutBack, ALBUM_OVERSHOOT);
 }

@@ -42,9 +42,10 @@ private:
     // The finger, wherever it lands, moves the frame.
     void OnPress(Vec2 position) override { MovePress(position); }
     void OnDrag(Vec2 position) override { MoveDrag(position); }
-    void OnRelease(Vec2) override { _isPress = false; }
+    void OnRelease(Vec2) override { MoveRelease(); }
     void MovePress(Vec2 position);
     void MoveDrag(Vec2 position);
+    void MoveRelease() { _isPress = false; }
 
     void OnShutterPress();
     void OnShutterRelease();

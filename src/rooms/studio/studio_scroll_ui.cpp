@@ -42,6 +42,7 @@ void StudioScrollUI::Describe(Fields& fields) {
 
 void StudioScrollUI::Init() {
     Greet();
+    Reset();
     CreateCategoty();
     _pageBtn->onClick.Add(this, [this] {
         Extension::Play("studio_button");
@@ -56,6 +57,12 @@ void StudioScrollUI::Init() {
 }
 
 void StudioScrollUI::Release() { DestroyAll(_slotItem); }
+
+void StudioScrollUI::Reset() {
+    Select_CategoryIndex.reset();
+    for (const auto& button : _categotyList) button->OnFocus(false);
+    ClearItems();
+}
 
 void StudioScrollUI::Greet() {
     if (Prefs::HasKey(DGameKeyBundle::StudioScrollFirst)) {
@@ -124,11 +131,15 @@ void StudioScrollUI::OnSelectCategory(int index) {
     ToggleSlide();
 }
 
-void StudioScrollUI::CreateItem() {
+void StudioScrollUI::ClearItems() {
     for (const auto& button : std::exchange(_itemList, {})) {
         button->Release();
         Recycle(button);
     }
+}
+
+void StudioScrollUI::CreateItem() {
+    ClearItems();
     const StudioType type = *Select_CategoryIndex;
     const int count =
         type == StudioType::cat ? static_cast<int>(_studioContent->userCatDataList.size()) : StudioDB::Count(type);

@@ -27,6 +27,8 @@ public:
 
     void Init();
     void Release();
+    /// No category is selected, and the panel is empty.
+    void Reset();
 
 private:
     void Greet();
@@ -37,6 +39,7 @@ private:
 
     void CreateCategoty();
     void OnSelectCategory(int index);
+    void ClearItems();
     void CreateItem();
     void ShowEntry(Ref<StudioUIBaseItem> button, int index) const;
     void OnSelectItem(int index);
