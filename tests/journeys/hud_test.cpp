@@ -4,6 +4,7 @@
 #include "hud/absolute_ui.h"
 #include "hud/loading/logading_progress_bar.h"
 #include "hud/ui_manager.h"
+#include "journeys/album_steps.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
 #include "world/cats/cat_model_play_controller.h"
@@ -93,4 +94,16 @@ TEST_F(HouseHud, TheProgressBarRunsEitherWayBeforeEachLandscape) {
         Shot(ToString(land));
         EXPECT_GT((PointOf("Runner").x - start) * (reverse ? -1 : 1), 100);
     }
+}
+
+TEST_F(HouseHud, TheAlbumLeadsBackToTheSamePlaceInTheGarden) {
+    OpenGarden(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::studio).InGarden());
+    WaitSeconds(1);
+    ScrollTo(*this, -18);
+    const float view = CameraX();
+    album_steps::OpenAlbum(*this);
+    Back();
+    WaitForGarden(*this);
+    WaitSeconds(1);
+    EXPECT_NEAR(CameraX(), view, 0.1f);
 }
