@@ -11,6 +11,7 @@
 #include "minigames/rhythm/play/rhythm_food_item.h"
 #include "minigames/rhythm/play/rhythm_food_plate.h"
 #include "minigames/rhythm/rhythm_game_manager.h"
+#include "services/sound/extension.h"
 
 using namespace Tuvani::Velvetpaw;
 
@@ -147,6 +148,36 @@ TEST_F(RhythmGame, ANewAudioDeviceTakesTheSongUpWhereItWas) {
     Audio::OnDeviceChanged().Invoke();
     ASSERT_EQ(AwaitRewind(), 3u);
     CatchOnTheBeat(3, 6);
+}
+
+TEST_F(RhythmGame, ANewAudioDeviceStartsTheCuesOfTheLessonAndOfTheContinuePopupAgain) {
+    const auto expectRestart = [this](const char* cue) {
+        ForgetHistory();
+        Audio::OnDeviceChanged().Invoke();
+        WaitSeconds(0.5);
+        EXPECT_EQ(TimesHeard(cue), 1) << cue;
+    };
+    Open(0);
+    RhythmBot::ChooseSong(*this);
+    WaitFor("Outline");
+    expectRestart("rhythm_music_01_tuto");
+    RhythmBot::DodgeUntil(*this, [&] { return MiniGames::IsLost(*this); });
+    expectRestart("rhythm_music_01_popup");
+    MiniGames::WatchAdvert(*this);
+    WaitForSound("rhythm_2_music_rewind");
+    EXPECT_FALSE(Extension::IsPlaying("rhythm_music_01_popup"));
+}
+
+TEST_F(RhythmGame, TheMiddleDiscBringsTheConfirmButtonAtOnceAndThenMakesItPulse) {
+    Open(1);
+    TapWhenShown("MiddleDisc");
+    WaitSeconds(0.7);
+    const Ref<SceneObject> confirm = Find("Confirm").object;
+    EXPECT_EQ(confirm->LocalScale().x, 1);
+    Tap("MiddleDisc");
+    WaitUntil("the pulse", [&] { return confirm->LocalScale().x > 1.15f; }, 0.5);
+    Tap("Confirm");
+    EXPECT_TRUE(Heard("rhythm_1_music_select"));
 }
 
 TEST_F(RhythmGame, AHeldArrowStopsTurningWhereverTheFingerLifts) {

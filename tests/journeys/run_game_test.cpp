@@ -5,6 +5,7 @@
 #include "journeys/mini_game_steps.h"
 #include "journeys/run_bot.h"
 #include "minigames/run/course/run_object_creator.h"
+#include "minigames/run/items/run_item.h"
 #include "minigames/run/run_game_manager.h"
 #include "minigames/run/run_player_controller.h"
 
@@ -233,6 +234,45 @@ TEST_F(RunJourney, AGiantOrAFastCatKnocksObstaclesAwayForFiveSeconds) {
     }
     EXPECT_EQ(Game()->GameSpeed(), RunGameManager::GameSpeedDefault);
     EXPECT_EQ(Game()->Life(), 3);
+}
+
+TEST_F(RunJourney, APieceRepeatsItsMarkersAndMeasuresItsThings) {
+    struct Case {
+        PatternDataParse entry;
+        int wins;
+        size_t things;
+        float length;
+    };
+    using enum PATTERN_TYPE;
+    const Case cases[] = {
+        {{.pattern = a0, .count = 3}, 0, 3, 6.5f},
+        {{.pattern = a1, .count = 1}, 0, 1, 6},
+        {{.pattern = gold}, 10, 25, 8},
+        {{.pattern = gold}, 20, 35, 9.5f},
+        {{.pattern = gold}, 21, 50, 11.75f},
+    };
+    OpenAndStart(0);
+    const Ref<SceneObject> course = Game()->RunObjectCreator()->Object();
+    for (const auto& [entry, wins, things, length] : cases) {
+        SCOPED_TRACE(fmt::format("{} after {} wins", entry.pattern, wins));
+        Game()->GameResultData.playCount = wins;
+        const auto patterns = course->GetComponentsInChildren<PatternData>(Include::Inactive);
+        const auto pattern = *std::ranges::find(patterns, entry.pattern, [](auto each) { return each->PatternType; });
+        const auto piece = Instantiate(pattern, course, Keep::World);
+        piece->Object()->SetActive(true);
+        piece->Run(piece->PatterSetup(entry));
+        WaitFrames(3);
+        piece->Run(piece->CreateItem());
+        WaitFrames(8);
+        EXPECT_EQ(piece->Object()->GetComponentsInChildren<RunItem>().size(), things);
+        EXPECT_NEAR(piece->Length(), length, 0.001);
+
+        piece->DestroyPatternObjects();
+        piece->Run(piece->CoInit());
+        WaitSeconds(0.2);
+        EXPECT_EQ(piece->Object()->ChildCount(), things);
+        WaitUntil("its working markers to go", [&] { return piece->Object()->ChildCount() == 0; }, 4);
+    }
 }
 
 class RunFixedCourse : public RunJourney, public testing::WithParamInterface<int> {};
