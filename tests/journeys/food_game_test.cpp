@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/d_game_key_bundle.h"
+#include "data/game_data.h"
 #include "engine/ui/image.h"
 #include "journeys/food_bot.h"
 #include "journeys/journey.h"
@@ -28,6 +29,14 @@ protected:
     /// Serves the customers before one who orders two dishes.
     void WaitForDoubleOrder() {
         while (WaitForOrder(*this).size() < 2) Serve(*this);
+    }
+
+    /// Gives the number of customers served before.
+    int LoseDuringHalfEatenOrder() {
+        WaitForDoubleOrder();
+        Serve(*this);
+        for (int life = 0; life < GameManager::LIVES; ++life) Blunder(*this);
+        return Result().score1;
     }
 };
 
@@ -145,6 +154,33 @@ TEST_F(FoodGame, AfterAnAdvertTheCookServesTheWaitingCustomerForNothing) {
 
     Serve(*this);
     EXPECT_EQ(Result().score1, 1);
+}
+
+TEST_F(FoodGame, AfterAnAdvertAHalfServedCustomerCountsAndTheNextDoesNot) {
+    Open(PAST_THE_LAST_LEVEL);
+    const int served = LoseDuringHalfEatenOrder();
+    WatchAdvert(*this);
+    WaitForOrder(*this);
+    EXPECT_EQ(Result().score1, served + 1);
+    for (size_t dishes = Order(*this).size(); dishes > 0; --dishes) Serve(*this);
+    EXPECT_EQ(Result().score1, served + 1);
+
+    MiniGameBot::Of(GAME_TYPE::food).playUntilWon(*this);
+    EXPECT_EQ(TimesHeard("cook_2_cook_coin"), 12);
+}
+
+TEST_F(FoodGame, AWinDuringTheCountdownOfAContinueWaitsForItsEnd) {
+    Open(1);
+    GameData::Instance()->GetDBFoodGameData(1).order1 = 0;
+    GameData::Instance()->GetDBFoodGameData(1).customerCount = 1;
+    LoseDuringHalfEatenOrder();
+    WatchAdvert(*this);
+    WaitUntil("the last customer", [] { return Result().score1 == 1; });
+    ASSERT_EQ(Count("Countdown"), 1);
+    WaitForSound("cook_2_cat_finish");
+    EXPECT_EQ(Count("Countdown"), 0);
+    WaitUntil("the result", [this] { return IsWon(*this); });
+    EXPECT_EQ(TimesHeard("cook_2_cook_coin"), 1);
 }
 
 }  // namespace

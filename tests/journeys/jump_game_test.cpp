@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "data/d_game_key_bundle.h"
 #include "data/game_data.h"
+#include "data/user_control.h"
 #include "journeys/journey.h"
 #include "journeys/jump_bot.h"
 #include "journeys/mini_game_steps.h"
@@ -80,6 +83,8 @@ TEST_F(JumpGame, TheThemesTakeTurnsAndTheLastLevelCanBeWon) {
         SCOPED_TRACE(thema);
         if (!Manager()) Enter(*this, GAME_TYPE::jump, CAT_TYPE::orange);
         EXPECT_EQ(GameScene::GameInfoData().GameThema, thema);
+        WaitForSound("jump_1_bubble_step");
+        Shot(thema + "_cut_scene");
         WaitForPlay();
         WaitSeconds(1);
         Shot(thema + "_ground");
@@ -151,6 +156,26 @@ TEST_F(JumpGame, TheFlightFromATrampolineCannotBeSteeredEvenAfterARescue) {
     WaitSeconds(5);
     EXPECT_EQ(Cat()->CurrentStep(), 3);
     EXPECT_EQ(Hearts(*this), 2);
+}
+
+TEST_F(JumpGame, TheGoalShowsTheBoxOfTheToyThatIsWonOrAStar) {
+    for (const bool isToyDue : {true, false}) {
+        SavedState state = isToyDue ? SavedState::AfterTutorial() : SavedState::EverythingOwned();
+        LaunchInto(*this, state.Game(GAME_TYPE::jump, 1), GAME_TYPE::jump);
+        const auto& toys = UserControl::UserData().ContentSelectData.ToyDataList;
+        const size_t owned = toys.size();
+        WaitForPlay();
+        const std::string box = fmt::format("box_{}", Manager()->GiftBoxIndex());
+        ClimbTo(Manager()->dbJumpGameData().step);
+        WaitSeconds(1);
+
+        EXPECT_THAT(Find(isToyDue ? "Reward/GiftBox" : "Reward/Star").sprite.value(),
+                    testing::EndsWith(isToyDue ? box : "star_happy"));
+        EXPECT_THAT(Find("Goal").sprite.value(), testing::EndsWith(isToyDue ? box : "goal"));
+        EXPECT_EQ(toys.size(), owned + isToyDue);
+        EXPECT_EQ(GameScene::GameInfoData().RewardBoxIndex, isToyDue ? toys.back().id : -1);
+        Quit();
+    }
 }
 
 }  // namespace

@@ -60,6 +60,20 @@ TEST_F(CatSelection, ItIsReachedThroughTheGameListAndLeftWithTheBackKey) {
     EXPECT_EQ(GameScene::GameInfoData().PlayGameName(), GameData::RunGameScene);
 }
 
+TEST_F(CatSelection, TheBackKeyUnderTheSpotlightLeadsToAHouseThatReacts) {
+    world_steps::OpenHouse(*this);
+    MiniGames::ChooseGame(*this, GAME_TYPE::jump);
+    TapWhenShown("cat_orange");
+    WaitSeconds(0.6);
+    TapWhenShown("CheckButton");
+    WaitSeconds(0.5);
+    ASSERT_GT(Count(With("DFocusOut")), 0);
+    Back();
+    world_steps::WaitForHouse(*this);
+    EXPECT_EQ(Count(With("DFocusOut")), 0);
+    MiniGames::Enter(*this, GAME_TYPE::jump);
+}
+
 TEST_F(CatSelection, EachOfTheNineteenCanBeChosen) {
     Open(SavedState::EverythingOwned());
     for (const CAT_TYPE cat : AllCatTypes()) {

@@ -20,6 +20,8 @@ protected:
     static SavedState State(int wins) { return SavedState::AfterTutorial().Game(Game(), wins).Coins(COINS); }
     static int Wins() { return UserControl::UserData().miniGameData.GetPlayCount(Game()); }
 
+    bool Reported(const char* stage) { return SawEvent(fmt::format("session_start_minigame_{}{}", Game(), stage)); }
+
     void Lose() {
         Bot().playUntilLost(*this);
         ASSERT_TRUE(IsLost(*this));
@@ -44,12 +46,14 @@ TEST_P(EveryMiniGame, AFirstWinIsCountedAndPaid) {
     const int capsule = Wallet(*this) - COINS - earned;
     EXPECT_TRUE(capsule >= 10 && capsule <= 30) << capsule;
     EXPECT_EQ(Wins(), 1);
+    for (const char* stage : {"", "_clear", "_draw"}) EXPECT_TRUE(Reported(stage)) << stage;
     const bool earnsToy = Game() == GAME_TYPE::run || Game() == GAME_TYPE::jump;
     EXPECT_EQ(UserControl::UserData().ContentSelectData.ToyDataList.size(), toys + earnsToy);
 }
 
 TEST_P(EveryMiniGame, LosingLeadsToAContinueARetryOrHome) {
-    LaunchInto(*this, State(1), Game());
+    world_steps::OpenHouse(*this, State(1));
+    Enter(*this, Game());
     Lose();
     WaitSeconds(1);
     Shot("continue");
@@ -72,6 +76,7 @@ TEST_P(EveryMiniGame, LosingLeadsToAContinueARetryOrHome) {
     GoHome(*this);
     EXPECT_EQ(Wallet(*this), COINS);
     EXPECT_EQ(Wins(), 1);
+    EXPECT_TRUE(Reported("_reward") && Reported("_lose") && !Reported("_clear"));
 }
 
 TEST_P(EveryMiniGame, ItCanBeWonAfterAContinue) {
@@ -82,8 +87,26 @@ TEST_P(EveryMiniGame, ItCanBeWonAfterAContinue) {
     EXPECT_EQ(Wins(), 2);
 }
 
+TEST_P(EveryMiniGame, LostAndLeftForAnotherGameItStartsAfreshAndIsWon) {
+    const GAME_TYPE other = Game() == GAME_TYPE::food ? GAME_TYPE::trampoline : GAME_TYPE::food;
+    LaunchInto(*this, State(1).Game(other, 1), Game());
+    Lose();
+    Decline(*this);
+    GoHome(*this);
+    PlayAndWin(*this, other, CAT_TYPE::sherbet);
+
+    Enter(*this, Game(), CAT_TYPE::orange);
+    EXPECT_FALSE(GameScene::GameInfoData().GameCompleted);
+    Bot().playUntilWon(*this);
+    EXPECT_EQ(Hearts(*this), 3);
+    EXPECT_EQ(Find("Panel/Cat").skin, "orange");
+    EXPECT_EQ(Wins(), 2);
+    EXPECT_EQ(UserControl::UserData().miniGameData.GetPlayCount(other), 2);
+}
+
 TEST_P(EveryMiniGame, TheBackKeyLeadsHomeFromEveryStage) {
     const auto hasBegun = [this] { return Count("GamePanel") > 0; };
+    const auto isPlaying = [] { return GameManager::Instance()->IsPlaying(); };
     const std::pair<const char*, std::function<void()>> stages[] = {
         {"cut scene", [] {}},
         {"opening", [&] { WaitUntil("the game", hasBegun); }},
@@ -92,6 +115,8 @@ TEST_P(EveryMiniGame, TheBackKeyLeadsHomeFromEveryStage) {
         {"result popup", [&] { Bot().playUntilWon(*this); }},
         {"continue popup", [&] { Lose(); }},
         {"failed popup", [&] { Lose(), Decline(*this), WaitFor("RetryButton"); }},
+        {"continue", [&] { Lose(), WatchAdvert(*this); }},
+        {"play", [&] { Lose(), WatchAdvert(*this), WaitUntil("play", isPlaying); }},
         {"countdown", [&] { Lose(), Decline(*this), Retry(*this), WaitFor("Countdown"); }},
     };
 

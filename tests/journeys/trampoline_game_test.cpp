@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/user_control.h"
 #include "engine/physics/collider.h"
 #include "journeys/journey.h"
 #include "journeys/mini_game_steps.h"
@@ -167,6 +168,32 @@ TEST_F(TrampolineGame, AWinJustAboveTheGroundAndFarFromTheTrampolineStillEnds) {
     Game()->PopBalloon(Air().front());
     WaitUntil("the result", [this] { return IsWon(*this); }, 5);
     EXPECT_EQ(Hearts(*this), 3);
+}
+
+TEST_F(TrampolineGame, TheWallsAndTheTrampolinesReachFollowTheWindow) {
+    OpenAndWaitForPlay(1);
+    Resize(1560, 720);
+    WaitFrames(3);
+    EXPECT_NEAR(Find("WallRight").world.x, 7.8, 0.01);
+    Drag(Vec2(40, 600), Vec2(1000, 600), 0.1);
+    WaitSeconds(0.2);
+    EXPECT_NEAR(TrampolineX(), 6.8, 0.05);
+
+    Resize(1024, 768);
+    WaitSeconds(0.2);
+    EXPECT_NEAR(Find("WallLeft").world.x, -6.4, 0.01);
+    EXPECT_NEAR(Find("WallTop").world.y, 4.8, 0.01);
+    EXPECT_NEAR(TrampolineX(), 5.4, 0.05);
+}
+
+TEST_F(TrampolineGame, ACatThatFliesOnAfterTheBackKeyWinsNothing) {
+    OpenAndWaitForPlay(1);
+    Game()->DBTrampolineGameData.balloonCount = 0;
+    Back();
+    Game()->PopBalloon(Air().front());
+    WaitForWorld(*this);
+    EXPECT_FALSE(GameScene::GameInfoData().GameCompleted);
+    EXPECT_EQ(UserControl::UserData().miniGameData.GetPlayCount(GAME_TYPE::trampoline), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "minigames/food/food_looks.h"
+#include "minigames/frame/game_art.h"
 
 namespace Tuvani::Velvetpaw {
 
@@ -13,15 +14,15 @@ void FoodBG::Describe(Fields& fields) {
 }
 
 void FoodBG::SetPlace() {
-    _place->picture = FoodLooks::Themed("place");
-    _spinner->picture = FoodLooks::Themed("spinner");
+    _place->picture = GameArt::Themed("place");
+    _spinner->picture = GameArt::Themed("spinner");
 }
 
 void FoodBG::SetBG() {
-    _truckBack->picture = FoodLooks::Themed("truck_back");
-    _truckFront->picture = FoodLooks::Themed("truck_front");
-    _plate->picture = FoodLooks::Themed("plate");
-    for (const auto& platter : _platter) platter->picture = FoodLooks::Themed("platter");
+    _truckBack->picture = GameArt::Themed("truck_back");
+    _truckFront->picture = GameArt::Themed("truck_front");
+    _plate->picture = GameArt::Themed("plate");
+    for (const auto& platter : _platter) platter->picture = GameArt::Themed("platter");
     FoodLooks::DressCook(_cat);
 }
 

@@ -116,7 +116,7 @@ void FoodCustomer::FoodEat(Ref<FoodItem> foodItem) {
     const auto game = FoodGameManager::instance();
     const bool finished = _foodOrderList.empty();
     if (finished) {
-        if (!_adsSkip) game->CompletedCustomer();
+        if (!ADSSkip()) game->CompletedCustomer();
         StopAllSteps();
     } else {
         _foodCustomerCreator->RemoveCustomer(this);
@@ -145,7 +145,7 @@ void FoodCustomer::Swallow(Ref<FoodItem> foodItem) {
 
 void FoodCustomer::GoToCalculate() {
     Quit().OnUpdate(this, [this] {
-        if (_adsSkip || _hasPaid || Object()->LocalPosition().x >= CASH_BOX_X) return;
+        if (ADSSkip() || _hasPaid || Object()->LocalPosition().x >= CASH_BOX_X) return;
         _hasPaid = true;
         _foodCustomerCreator->CustomerCalculate();
     });

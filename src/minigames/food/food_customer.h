@@ -42,6 +42,7 @@ public:
     void TalkHide();
 
     bool IsOrder() const { return _isOrder; }
+    bool ADSSkip() const { return _adsSkip; }
     int PointIndex() const { return _pointIndex; }
     int CatIndex() const { return _catIndex; }
     /// The dishes that it still wants; one may be there twice.

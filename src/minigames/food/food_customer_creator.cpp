@@ -80,7 +80,7 @@ void FoodCustomerCreator::EnterNextCustomer() {
 }
 
 void FoodCustomerCreator::RemoveCustomer(Ref<FoodCustomer> customer) {
-    if (std::erase(_customerList, customer) > 0) _customerQueue.push_back(customer->CatIndex());
+    if (std::erase(_customerList, customer) > 0) CustomerEnqueue(customer->CatIndex());
 }
 
 std::vector<int> FoodCustomerCreator::GetOrderList() {

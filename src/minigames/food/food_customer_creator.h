@@ -39,6 +39,7 @@ public:
     const std::deque<int>& CustomerQueue() const { return _customerQueue; }
 
 private:
+    void CustomerEnqueue(int catIndex) { _customerQueue.push_back(catIndex); }
     int CustomerDequeue();
     void OnCoinLanded(Ref<SceneObject> coin);
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "minigames/food/food_looks.h"
+#include "minigames/frame/game_art.h"
 #include "services/sound/extension.h"
 
 namespace Tuvani::Velvetpaw {
@@ -46,7 +47,7 @@ void FoodCustomerTalk::Init(const std::vector<int>& orderList) {
     _timerRect->SetActive(true);
     _initParent = Object()->Parent();
 
-    _talkImage->picture = FoodLooks::Common(orderList.size() == 1 ? "talk_one" : "talk_two");
+    _talkImage->picture = GameArt::Named(orderList.size() == 1 ? "talk_one" : "talk_two");
     _talkImage->SetNativeSize();
     for (const FoodIcon& slot : _foodIcon) slot.Reset();
     for (size_t i = 0; i < orderList.size(); ++i) _foodIcon.at(i).Init(orderList[i]);

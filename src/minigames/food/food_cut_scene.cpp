@@ -4,6 +4,7 @@
 #include "minigames/food/food_customer_creator.h"
 #include "minigames/food/food_game_manager.h"
 #include "minigames/food/food_looks.h"
+#include "minigames/frame/game_art.h"
 #include "services/sound/extension.h"
 
 namespace Tuvani::Velvetpaw {
@@ -28,10 +29,10 @@ void FoodCutScene::Describe(Fields& fields) {
 }
 
 Task FoodCutScene::ICutScene() {
-    _truck->picture = FoodLooks::Themed("cutscene_truck_front");
-    _truckback->picture = FoodLooks::Themed("cutscene_truck_back");
-    _menu->picture = FoodLooks::Themed("cutscene_menu");
-    DCommon::SetSkin(_truckshutter, FoodLooks::ThemaName());
+    _truck->picture = GameArt::Themed("cutscene_truck_front");
+    _truckback->picture = GameArt::Themed("cutscene_truck_back");
+    _menu->picture = GameArt::Themed("cutscene_menu");
+    DCommon::SetSkin(_truckshutter, GameArt::ThemaName());
     FoodLooks::DressCook(_playerCat);
     ShowCustomers();
 

@@ -59,10 +59,7 @@ void FoodGameManager::Release() {
     GameManager::Release();
 }
 
-void FoodGameManager::Quit() {
-    WriteStatus(GAME_STATUS::QUIT);  // nobody's patience runs out under the loading screen
-    _tutorial->Quit();
-}
+void FoodGameManager::Quit() { _tutorial->Quit(); }
 
 Task FoodGameManager::GameTutorial() {
     _isTutorial = true;

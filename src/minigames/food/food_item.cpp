@@ -11,14 +11,9 @@
 namespace Tuvani::Velvetpaw {
 namespace {
 
-/// How a dish rests on its platter.
-struct Rest {
-    Vec2 position;
-    float degrees;
-};
-
-const Rest STANDING{{0, -0.2f}, 0};
-const Rest LEANING{{-0.7f, -0.42f}, -45};
+constexpr Vec2 STANDING_POSITION{0, -0.2f};
+constexpr Vec2 LEANING_POSITION{-0.7f, -0.42f};
+constexpr float LEANING_DEGREES = -45;
 constexpr int DRUMSTICK = 5;  // of the fast food; it cannot stand
 
 constexpr float PRESSED_SCALE = 1.1f;
@@ -50,12 +45,23 @@ void FoodItem::Init(int index) {
     InitButton();
 }
 
+bool FoodItem::IsLeaning() const {
+    return FoodGameManager::instance()->Thema == FoodGameManager::FoodGameThema::fast && _foodIndex == DRUMSTICK;
+}
+
+Vec2 FoodItem::GetItemLocalPosition() const { return IsLeaning() ? LEANING_POSITION : STANDING_POSITION; }
+
+float FoodItem::GetItemLocalRotation() const { return IsLeaning() ? LEANING_DEGREES : 0; }
+
+void FoodItem::Reset() {
+    LieOnPlatter();
+    Object()->SetLocalScale(1);
+}
+
 void FoodItem::LieOnPlatter() {
-    const bool isFast = FoodGameManager::instance()->Thema == FoodGameManager::FoodGameThema::fast;
-    const Rest& rest = isFast && _foodIndex == DRUMSTICK ? LEANING : STANDING;
     Object()->SetParent(_initParent, Keep::Local);
-    Object()->SetLocalPosition(rest.position);
-    Object()->SetLocalRotation(rest.degrees);
+    Object()->SetLocalPosition(GetItemLocalPosition());
+    Object()->SetLocalRotation(GetItemLocalRotation());
 }
 
 void FoodItem::InitButton() {

@@ -21,12 +21,19 @@ public:
     void GotoPlate();
     /// Vanishes, and pops up on its platter again.
     void RePosition();
+    /// The same at once.
+    void Reset();
+    void Release() { ReleaseButton(); }
+    /// How it rests on its platter.
+    Vec2 GetItemLocalPosition() const;
+    float GetItemLocalRotation() const;
 
 private:
     void InitButton();
     void ReleaseButton() { _userInput->RemoveAllListeners(); }
     void OnPress();
     void OnRelease();
+    bool IsLeaning() const;
     void LieOnPlatter();
 
     Ref<UserInput> _userInput;

@@ -22,7 +22,10 @@ void FoodItemCreator::Init() {
 }
 
 void FoodItemCreator::Release() {
-    for (const auto& dish : std::exchange(_fooditemList, {})) Destroy(dish->Object());
+    for (const auto& dish : std::exchange(_fooditemList, {})) {
+        dish->Release();
+        Destroy(dish->Object());
+    }
 }
 
 }  // namespace Tuvani::Velvetpaw

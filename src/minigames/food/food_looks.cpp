@@ -1,8 +1,8 @@
 #include "minigames/food/food_looks.h"
 
 #include "foundation/common/numbers.h"
-#include "foundation/effects/d_resource_control.h"
 #include "minigames/food/food_game_manager.h"
+#include "minigames/frame/game_art.h"
 
 namespace Tuvani::Velvetpaw::FoodLooks {
 namespace {
@@ -16,15 +16,7 @@ constexpr std::array<int, 6> SPLASHES[GameManager::THEMA_COUNT] = {
 
 }  // namespace
 
-std::string ThemaName() { return std::string(ToString(FoodGameManager::instance()->Thema)); }
-
-Picture Common(std::string_view name) {
-    return DResourceControl::GetAtlas("gameFoodAtlas").GetSprite(fmt::format("food_{}", name));
-}
-
-Picture Themed(std::string_view name) { return Common(fmt::format("{}_{}", ThemaName(), name)); }
-
-Picture Dish(int foodIndex) { return Themed(fmt::format("food_{}", foodIndex)); }
+Picture Dish(int foodIndex) { return GameArt::Themed(fmt::format("food_{}", foodIndex)); }
 
 std::string Splash(int foodIndex) {
     const auto& splashes = SPLASHES[static_cast<int>(FoodGameManager::instance()->Thema)];
@@ -38,7 +30,7 @@ void SetCatType(DCommon::Skeleton cat, int catIndex) {
 
 void DressCook(DCommon::Skeleton cat) {
     DCommon::SetSkin(cat, ToString(GameScene::GameInfoData().PlayCatType));
-    DCommon::SetSlot(cat, "food", "food_" + ThemaName());
+    DCommon::SetSlot(cat, "food", "food_" + GameArt::ThemaName());
 }
 
 }  // namespace Tuvani::Velvetpaw::FoodLooks

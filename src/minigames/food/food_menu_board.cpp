@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "minigames/food/food_game_manager.h"
 #include "minigames/food/food_looks.h"
+#include "minigames/frame/game_art.h"
 #include "services/sound/extension.h"
 
 namespace Tuvani::Velvetpaw {
@@ -27,7 +28,7 @@ void FoodMenuBoard::SetMenu() {
     const Ref<SceneObject> menu = _themaMenu.at(static_cast<size_t>(game->Thema));
     menu->SetActive(true);
     menu->Child(game->DBFoodGameData().foodCount - FEWEST_DISHES)->SetActive(true);
-    _hat->picture = FoodLooks::Common("menu_" + FoodLooks::ThemaName());
+    _hat->picture = GameArt::Named("menu_" + GameArt::ThemaName());
 }
 
 Task FoodMenuBoard::CShow() {

@@ -6,6 +6,7 @@
 #include "minigames/food/food_customer_creator.h"
 #include "minigames/food/food_game_manager.h"
 #include "minigames/food/food_item_creator.h"
+#include "minigames/frame/game_dim.h"
 #include "services/sound/extension.h"
 
 namespace Tuvani::Velvetpaw {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float STEP_INTERVAL = 0.5f;
 constexpr float DIM_ALPHA = 0.6f;
-constexpr float DIM_SECONDS = 0.5f;
 constexpr float HINT_SCALE = 1.2f;
 constexpr float HINT_INTERVAL = 4;
 const Vec2 HAND_OFFSET{0.2f, 0.5f};
@@ -39,13 +39,12 @@ Task FoodTutorial::Play() {
     const std::vector<Ref<FoodItem>> dishes = game->FoodItemCreator()->FooditemList();
     const Ref<FoodItem> ordered = dishes.at(customer->FoodOrderList().front());
     for (const auto& dish : dishes) dish->OnActiveButton(dish == ordered);
-    _tutorialDim->Object()->SetActive(true);
-    Tween::Fade(_tutorialDim, DIM_ALPHA, DIM_SECONDS).From(0);
+    GameDim::FadeIn(_tutorialDim, DIM_ALPHA);
     customer->TutorialOn();
     co_await PointAt(ordered->Object());
 
     customer->TutorialOff();
-    Tween::Fade(_tutorialDim, 0, DIM_SECONDS).OnComplete(this, [this] { _tutorialDim->Object()->SetActive(false); });
+    GameDim::FadeOut(_tutorialDim);
     co_await Seconds(SERVING_SECONDS);
     for (const auto& dish : dishes) dish->OnActiveButton(true);
 }

@@ -12,7 +12,6 @@ namespace Tuvani::Velvetpaw {
 namespace {
 
 constexpr float CONTINUE_POPUP_DELAY = 2;
-constexpr float CONTINUE_PAUSE = 1;
 constexpr float RESTART_FADE_SECONDS = 1;
 constexpr int RESTART_SETTLE_FRAMES = 5;
 
@@ -25,7 +24,7 @@ void GameManager::Describe(Fields& fields) {
 }
 
 void GameManager::SetGameStatus(GAME_STATUS status) {
-    if (status == _status) return;
+    if (status == _status || _hasLeft) return;
     _status = status;
     switch (status) {
         case GAME_STATUS::START: Run(GameStart()); break;
@@ -51,6 +50,13 @@ void GameManager::Open() {
 
 void GameManager::Close() {
     if (std::exchange(_isOpen, false)) Release();
+}
+
+void GameManager::Leave() {
+    Quit();
+    StopAllSteps();  // or a step would talk, fade or open a popup under the loading screen
+    _status = GAME_STATUS::NONE;
+    _hasLeft = true;
 }
 
 void GameManager::Release() {

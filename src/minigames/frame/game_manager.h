@@ -20,6 +20,8 @@ public:
 
     static constexpr int LIVES = 3;
     static constexpr int THEMA_COUNT = 3;
+    /// From an advert's end to the countdown.
+    static constexpr float CONTINUE_PAUSE = 1;
 
     void Describe(Fields& fields) override;
 
@@ -39,13 +41,15 @@ public:
     /// the result and the lives.
     virtual void Release();
     virtual void Dispose() {}
-    /// The child leaves, perhaps before Init. The manager's steps are stopped afterwards.
+    /// The child leaves, perhaps before Init.
     virtual void Quit() {}
     virtual void GameQuit() {}
 
     /// The scene's way into Init and Release.
     void Open();
     void Close();
+    /// Its way into Quit. Nothing can be won or lost afterwards, while the loading screen closes.
+    void Leave();
 
     Velvetpaw::GameResultData GameResultData;
 
@@ -119,6 +123,7 @@ private:
     int _life = LIVES;
     int _giftBoxIndex = 0;
     bool _isOpen = false;
+    bool _hasLeft = false;
 };
 
 using GAME_STATUS = GameManager::GAME_STATUS;

@@ -64,8 +64,7 @@ void GameScene::OnBackClick() {
     StopAllSteps();
     if (_gameCutScene->Object()->IsActive()) _gameCutScene->Dispose();
     if (_backBtn) _backBtn->onComplete.RemoveAll();
-    _gameManager->Quit();
-    _gameManager->StopAllSteps();  // or a step would talk, fade or open a popup under the loading screen
+    _gameManager->Leave();
     ReturnToWorld(_showAds);
 }
 

@@ -5,12 +5,12 @@
 #include "foundation/behaviours/d_bg_loop.h"
 #include "foundation/common/numbers.h"
 #include "foundation/resolution/resolution_manager.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/jump/jump_platform_creator.h"
 
 namespace Tuvani::Velvetpaw {
 namespace {
 
-constexpr const char* SKY_ATLAS = "Image/Game/Jump";
 constexpr float SKY_PARALLAX = -0.15f;
 constexpr float STAR_HEIGHT = 10;
 constexpr float STAR_GROWTH = 0.005f;
@@ -90,14 +90,14 @@ void JumpBG::CreateDrifter(Ref<SceneObject> pivot, const std::string& sprite, in
     const auto drifter = Instantiate(_instanceSpriteRenderer, pivot);
     drifter->Object()->SetActive(true);
     drifter->Object()->SetLocalPosition({Random::Range(-reach, reach), y});
-    drifter->picture = JumpGameManager::ThemaSprite(_thema, sprite);
+    drifter->picture = GameArt::Themed(sprite);
     Drift(drifter->GetComponent<DBGLoopObject>());
 }
 
 void JumpBG::PaintThema() {
-    _bg->picture = JumpGameManager::ThemaSprite(_thema, "ground");
-    _gradation->picture = JumpGameManager::ThemaSprite(_thema, "back_gradation", SKY_ATLAS);
-    _high->picture = JumpGameManager::ThemaSprite(_thema, "back_high", SKY_ATLAS);
+    _bg->picture = GameArt::Themed("ground");
+    _gradation->picture = GameArt::ThemedImage("back_gradation");
+    _high->picture = GameArt::ThemedImage("back_high");
     _gradation->color = DCommon::GetHTMLColor(LookOf(_thema).gradation);
     Camera::Main()->backgroundColor = DCommon::GetHTMLColor(LookOf(_thema).background);
 }

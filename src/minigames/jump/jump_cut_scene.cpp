@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "foundation/effects/d_effect_manager.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/jump/jump_game_manager.h"
 #include "services/sound/extension.h"
 
@@ -22,7 +23,7 @@ void JumpCutScene::Describe(Fields& fields) {
 Task JumpCutScene::ICutScene() {
     Object()->SetActive(true);
     Extension::Play("bgm_jump");
-    _bg->picture = JumpGameManager::ThemaSprite(JumpGameManager::instance()->Thema, "cutscene_back");
+    _bg->picture = GameArt::Themed("cutscene_back");
     _bgSkeletonAnimation->SetAnimation(0, "cutscene", false);
     const TrackEntry film = _catSkeletonAnimation->SetAnimation(0, "game02_jump/cutscene", false);
     film.OnEvent({this, [this](const std::string& name) { OnCatEvent(name); }});

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "foundation/common/d_common.h"
 #include "foundation/effects/d_effect_manager.h"
-#include "foundation/effects/d_resource_control.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/jump/jump_bg.h"
 #include "minigames/jump/jump_platform_creator.h"
 #include "minigames/jump/jump_player_controller.h"
@@ -17,7 +17,6 @@ namespace Tuvani::Velvetpaw {
 namespace {
 
 constexpr float START_DELAY = 1;
-constexpr float CONTINUE_PAUSE = 1;
 constexpr float CHEER_SECONDS = 3;
 
 Vec2 ViewCentre() { return Camera::Main()->Object()->Position(); }
@@ -26,20 +25,19 @@ Vec2 ViewCentre() { return Camera::Main()->Object()->Position(); }
 
 REGISTER_COMPONENT(JumpGameManager);
 
-Picture JumpGameManager::ThemaSprite(JumpGameThema thema, std::string_view name, std::string atlas) {
-    return DResourceControl::GetAtlas(std::move(atlas)).GetSprite(fmt::format("jump_{}_{}", ToString(thema), name));
-}
-
 void JumpGameManager::Describe(Fields& fields) {
     GameManager::Describe(fields);
     fields("jumpTutorial", _jumpTutorial)("platformCreator", _platformCreator)("playerController", _playerController);
-    fields("jumpUI", _jumpUI)("jumpBg", _jumpBg);
+    fields("jumpUI", _jumpUI)("jumpBg", _jumpBg)("groundLife", _groundLife);
 }
 
-void JumpGameManager::SetThema() { Thema = TakeThema<JumpGameThema>(DGameKeyBundle::JumpThemaIndex); }
+void JumpGameManager::SetThema() {
+    Thema = TakeThema<JumpGameThema>(DGameKeyBundle::JumpThemaIndex);
+    _groundLife.at(static_cast<size_t>(Thema))->SetActive(true);
+}
 
 void JumpGameManager::Init() {
-    SetupGameResultData(ThemaSprite(Thema, "donut"));
+    SetupGameResultData(GameArt::Themed("donut"));
     const auto tables = GameData::Instance();
     _level = tables->GetDBJumpGameData(LevelId(tables->DBJumpGameDataList().size()));
     --_level.step;

@@ -17,9 +17,6 @@ public:
     enum class JumpGameThema { hill, dessert, cloud };
     BOOST_DESCRIBE_NESTED_ENUM(JumpGameThema, hill, dessert, cloud)
 
-    /// The picture "jump_<theme>_<name>".
-    static Picture ThemaSprite(JumpGameThema thema, std::string_view name, std::string atlas = "gameJumpAtlas");
-
     void Describe(Fields& fields) override;
     void SetThema() override;
     void Init() override;
@@ -56,6 +53,7 @@ private:
     Ref<JumpPlayerController> _playerController;
     Ref<JumpUI> _jumpUI;
     Ref<JumpBG> _jumpBg;
+    std::vector<Ref<SceneObject>> _groundLife;  ///< by theme: what moves on the land, in the cut scene too
     DBJumpGameData _level;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/skeleton/skeleton_player.h"
 #include "foundation/common/d_common.h"
 #include "foundation/effects/d_effect_manager.h"
-#include "foundation/effects/d_resource_control.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/jump/jump_game_manager.h"
 #include "services/sound/extension.h"
 
@@ -45,7 +45,7 @@ void JumpPlatform::Init(int row, int column, Item itemindex, Kind platformtype) 
     _trampolineSK->Host().Object()->SetActive(ItemIndex == Item::Trampoline);
     _coin->Object()->SetActive(ItemIndex == Item::Coin);
     _donut->Object()->SetActive(ItemIndex == Item::Donut);
-    _donut->picture = JumpGameManager::ThemaSprite(JumpGameManager::instance()->Thema, "donut");
+    _donut->picture = GameArt::Themed("donut");
 }
 
 void JumpPlatform::SetKind(Kind kind) {
@@ -61,8 +61,7 @@ void JumpPlatform::ShowReward() {
     _starSpriteRenderer->Object()->SetActive(box < 0);
     _giftBoxSpriteRenderer->Object()->SetActive(box >= 0);
     if (box < 0) return;
-    _giftBoxSpriteRenderer->picture =
-        DResourceControl::GetAtlas("gameCommonAtlas").GetSprite(fmt::format("box_{}", box));
+    _giftBoxSpriteRenderer->picture = GameArt::GiftBox(box);
 }
 
 void JumpPlatform::Land() {

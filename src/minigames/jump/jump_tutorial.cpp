@@ -3,6 +3,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
+#include "minigames/frame/game_dim.h"
 #include "minigames/jump/jump_game_manager.h"
 #include "minigames/jump/jump_platform_creator.h"
 #include "minigames/jump/jump_player_controller.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float PAUSE_BEFORE = 2;
 constexpr float PAUSE_AFTER = 1;
-constexpr float FADE_SECONDS = 0.5f;
 constexpr float BLIND_ALPHA = 0.6f;
 constexpr int ABOVE_BLIND = 10;
 constexpr Vec2 HAND_OFFSET{-0.25f, 0.65f};
@@ -31,12 +31,13 @@ Task JumpTutorial::Play() {
     // The button moves when the window changes its shape.
     Subscription pointing =
         Stream::EveryLateUpdate(_hand, [this] { _hand->SetPosition(_rightBtn->Position() + HAND_OFFSET); });
-    for (const auto& shown : {Object(), _hand, _blind->Object()}) shown->SetActive(true);
+    Object()->SetActive(true);
+    _hand->SetActive(true);
 
     const auto platform = manager->PlatformCreator()->GetPlatform(0, JumpCourse::MIDDLE_COLUMN + 1);
     const auto spotlight = platform->Object()->AddComponent<SortingGroup>();
     spotlight->sortingOrder = ABOVE_BLIND;
-    co_await Tween::Fade(_blind, BLIND_ALPHA, FADE_SECONDS);
+    co_await GameDim::FadeIn(_blind, BLIND_ALPHA);
 
     manager->SetGameStatus(GAME_STATUS::PLAY);
     co_await Until([manager] { return manager->PlayerController()->IsJump(); });
@@ -45,7 +46,7 @@ Task JumpTutorial::Play() {
     pointing.Dispose();
     _hand->SetActive(false);
     Destroy(spotlight);
-    Tween::Fade(_blind, 0, FADE_SECONDS).OnComplete(this, [this] { _blind->Object()->SetActive(false); });
+    GameDim::FadeOut(_blind);
     co_await Seconds(PAUSE_AFTER);
 }
 

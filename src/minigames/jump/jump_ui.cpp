@@ -1,23 +1,14 @@
 #include "minigames/jump/jump_ui.h"
 
 #include "engine/render/camera.h"
-#include "hud/base/ui_user_input.h"
+#include "minigames/frame/hud/game_button.h"
 #include "minigames/jump/jump_game_manager.h"
 #include "minigames/jump/jump_player_controller.h"
 
 namespace Tuvani::Velvetpaw {
 namespace {
 
-constexpr float BUTTON_SECONDS = 0.5f;
-
 Ref<JumpPlayerController> Cat() { return JumpGameManager::instance()->PlayerController(); }
-
-Tween ScaleButton(Ref<UIUserInput> button, float scale, float seconds) {
-    Tween::Kill(button->scaleTarget);
-    return Tween::Scale(button->scaleTarget, scale, seconds);
-}
-
-Tween Grow(Ref<UIUserInput> button) { return ScaleButton(button, 1, BUTTON_SECONDS).From(0).SetEase(Ease::OutBack); }
 
 }  // namespace
 
@@ -41,28 +32,24 @@ void JumpUI::Release() {
 void JumpUI::Hide() {
     ButtonRelease();
     HideGauge();
-    for (const auto& button : {_leftBtn, _rightBtn}) ScaleButton(button, 0, BUTTON_SECONDS).SetEase(Ease::InBack);
+    for (const auto& button : {_leftBtn, _rightBtn}) GameButton::Shrink(button);
 }
 
 void JumpUI::ButtonShow() {
     ButtonRelease();
-    Grow(_leftBtn);
-    Grow(_rightBtn).OnComplete(this, [this] { ButtonInit(); });
+    GameButton::Grow(_leftBtn);
+    GameButton::Grow(_rightBtn).OnComplete(this, [this] { ButtonInit(); });
 }
 
 void JumpUI::ButtonInit() {
     _panelBtn->onPress.Add(this, [this] { JumpTowardsTouch(); });
-    _leftBtn->onPress.Add(this, [] { Cat()->JumpLeft(); });
-    _rightBtn->onPress.Add(this, [] { Cat()->JumpRight(); });
-    for (const auto& button : {_leftBtn, _rightBtn}) {
-        button->onCompleted.Add(this, [button] { ScaleButton(button, 1, button->scaleDuration); });
-        button->SetEnabled(true);
-    }
+    GameButton::Enable(_leftBtn, {this, [] { Cat()->JumpLeft(); }});
+    GameButton::Enable(_rightBtn, {this, [] { Cat()->JumpRight(); }});
 }
 
 void JumpUI::ButtonRelease() {
-    for (const auto& button : {_panelBtn, _leftBtn, _rightBtn}) button->Release();
-    for (const auto& button : {_leftBtn, _rightBtn}) button->SetEnabled(false);
+    _panelBtn->Release();
+    for (const auto& button : {_leftBtn, _rightBtn}) GameButton::Disable(button);
 }
 
 void JumpUI::JumpTowardsTouch() {

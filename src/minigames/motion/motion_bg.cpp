@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "foundation/common/skeletons.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/motion/motion_game_manager.h"
 
 namespace Tuvani::Velvetpaw {
@@ -12,7 +13,7 @@ void MotionBG::Describe(Fields& fields) { fields("bg", _bg)("dim", _dim)("decor"
 
 void MotionBG::Init() {
     const auto game = MotionGameManager::instance();
-    _bg->picture = _dim->picture = game->ThemaPicture("back");
+    _bg->picture = _dim->picture = GameArt::Themed("back");
     DCommon::ChangeSkeletonDataAsset(_decor, fmt::format("Spine/MotionGame/motion_decor_{}", game->Thema));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 #include "foundation/common/skeletons.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/frame/game_cut_scene.h"
 #include "minigames/motion/motion_game_manager.h"
 #include "services/sound/extension.h"
@@ -40,9 +41,9 @@ public:
 
 private:
     void ShowThema(const MotionGameManager& game) {
-        _bg->picture = game.ThemaPicture("cutscene_back");
-        _front_left->picture = game.ThemaPicture("cutscene_front_l");
-        _front_right->picture = game.ThemaPicture("cutscene_front_r");
+        _bg->picture = GameArt::Themed("cutscene_back");
+        _front_left->picture = GameArt::Themed("cutscene_front_l");
+        _front_right->picture = GameArt::Themed("cutscene_front_r");
         _sign->SetData(fmt::format("Spine/MotionGame/motion_cutscene_{}_sign_SkeletonData", game.Thema));
         _slime->SetData(fmt::format("Spine/MotionGame/motion_cutscene_slime_{}_SkeletonData", game.Thema));
         if (game.Thema == MotionGameThema::cafe) _sign->Object()->SetLocalPosition(CAFE_SIGN);

@@ -2,7 +2,7 @@
 
 #include "data/d_game_key_bundle.h"
 #include "data/game_data.h"
-#include "foundation/effects/d_resource_control.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/motion/motion_bg.h"
 #include "minigames/motion/motion_enemy_creator.h"
 #include "minigames/motion/motion_engine.h"
@@ -14,7 +14,6 @@
 namespace Tuvani::Velvetpaw {
 namespace {
 
-constexpr const char* ATLAS = "gameMotionAtlas";
 constexpr int COINS_A_BOSS = 5;
 constexpr float OFF_CENTRE_X = -1;
 constexpr float SECONDS_BEFORE_CHEER = 1;
@@ -32,12 +31,8 @@ void MotionGameManager::Describe(Fields& fields) {
 
 void MotionGameManager::SetThema() { Thema = TakeThema<MotionGameThema>(DGameKeyBundle::MotionThemaIndex); }
 
-Picture MotionGameManager::ThemaPicture(std::string_view part) const {
-    return DResourceControl::GetAtlas(ATLAS).GetSprite(fmt::format("motion_{}_{}", Thema, part));
-}
-
 void MotionGameManager::Init() {
-    SetupGameResultData(DResourceControl::GetAtlas(ATLAS).GetSprite(fmt::format("motion_popup_{}", Thema)));
+    SetupGameResultData(GameArt::Named(fmt::format("popup_{}", Thema)));
     const auto tables = GameData::Instance();
     _level = tables->GetDBMotionData(LevelId(tables->DBMotionGameList().size()));
     _motionUI->Init();

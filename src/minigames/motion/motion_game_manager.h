@@ -39,8 +39,6 @@ public:
     Ref<MotionPlayerController> Player() const { return _player; }
     Ref<Velvetpaw::MotionUI> MotionUI() const { return _motionUI; }
     const Velvetpaw::DBMotionGameData& DBMotionGameData() const { return _level; }
-    /// The present theme's picture "motion_<theme>_<part>".
-    Picture ThemaPicture(std::string_view part) const;
 
     MotionGameThema Thema = MotionGameThema::arcade;
 

@@ -4,6 +4,7 @@
 #include "engine/render/trail_renderer.h"
 #include "foundation/guides/hands_guide.h"
 #include "foundation/resolution/resolution_manager.h"
+#include "minigames/frame/game_dim.h"
 #include "minigames/motion/motion_enemy.h"
 #include "minigames/motion/motion_enemy_creator.h"
 #include "minigames/motion/motion_engine.h"
@@ -31,7 +32,6 @@ constexpr std::array<Lesson, 2> LESSONS{{
 constexpr float MONSTER_MARGIN = 1;
 constexpr float MONSTER_Y = -1.2f;
 constexpr float DIM_ALPHA = 0.6f;
-constexpr float DIM_SECONDS = 0.5f;
 
 }  // namespace
 
@@ -75,8 +75,7 @@ Task MotionTutorial::WaitforEnemyKill() {
 
     enemy->Idle();
     _player->Surprise(lesson.side > 0);
-    _dim->Object()->SetActive(true);
-    co_await Tween::Fade(_dim, DIM_ALPHA, DIM_SECONDS);
+    co_await GameDim::FadeIn(_dim, DIM_ALPHA);
 
     _motionEngine->SetMotionEnable(true);
     HandGuideOn();
@@ -85,8 +84,7 @@ Task MotionTutorial::WaitforEnemyKill() {
 
     HandGuideOff();
     _motionEngine->SetMotionEnable(false);
-    co_await Tween::Fade(_dim, 0, DIM_SECONDS);
-    _dim->Object()->SetActive(false);
+    co_await GameDim::FadeOut(_dim);
 }
 
 void MotionTutorial::OnTouchChanged() {

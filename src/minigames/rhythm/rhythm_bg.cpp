@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "foundation/common/skeletons.h"
-#include "minigames/rhythm/rhythm_thema.h"
+#include "minigames/frame/game_art.h"
 
 namespace Tuvani::Velvetpaw {
 
@@ -11,8 +11,8 @@ REGISTER_COMPONENT(RhythmBG);
 void RhythmBG::Describe(Fields& fields) { fields("bg", _bg)("audience", _audience)("Dim", Dim); }
 
 void RhythmBG::Init() {
-    _bg->picture = Dim->picture = RhythmArt::Themed("back");
-    DCommon::SetSkin(_audience, ToString(RhythmArt::Thema()));
+    _bg->picture = Dim->picture = GameArt::Themed("back");
+    DCommon::SetSkin(_audience, GameArt::ThemaName());
 }
 
 }  // namespace Tuvani::Velvetpaw

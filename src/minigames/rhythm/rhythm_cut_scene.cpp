@@ -1,8 +1,8 @@
 #include "foundation/common/skeletons.h"
 #include "foundation/effects/d_effect_manager.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/frame/game_cut_scene.h"
 #include "minigames/rhythm/rhythm_bg.h"
-#include "minigames/rhythm/rhythm_thema.h"
 #include "services/sound/extension.h"
 
 namespace Tuvani::Velvetpaw {
@@ -23,7 +23,7 @@ public:
         Extension::Play(MUSIC);
         Extension::Play("narr_kitten_59");
         _bg->Init();
-        DCommon::SetSkin(_cutscene, ToString(RhythmArt::Thema()));
+        DCommon::SetSkin(_cutscene, GameArt::ThemaName());
         DCommon::SetAnimation(_cutscene, 0, "cutscene", false).OnEvent("timing", {this, [this] { Bite(); }});
         DCommon::SetAnimation(_cat, 0, CAT_ANIMATION, false);
         Extension::Play("rhythm_0_cat_intro");

@@ -6,6 +6,7 @@
 #include "foundation/common/tween_presets.h"
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/scenes/d_scene_load_manager.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/rhythm/play/rhythm_engine.h"
 #include "minigames/rhythm/play/rhythm_food_item.h"
 #include "minigames/rhythm/play/rhythm_food_plate.h"
@@ -71,7 +72,7 @@ std::string RhythmGameManager::Cue(std::string_view occasion) const {
 
 Task RhythmGameManager::GameReady() {
     co_await RhythmEngine->Load(_rhythmNoteContainer);
-    SetupGameResultData(RhythmArt::Named(fmt::format("rhythm_popup_{}", Thema)));
+    SetupGameResultData(GameArt::Named(fmt::format("popup_{}", Thema)));
     RhythmUI->Init();
     RhythmBg->Init();
     RhythmPlayerController->Init();

@@ -2,7 +2,6 @@
 
 #include "data/tables/rhythm_note_data_container.h"
 #include "minigames/frame/game_manager.h"
-#include "minigames/rhythm/rhythm_thema.h"
 
 namespace Tuvani::Velvetpaw {
 
@@ -13,6 +12,8 @@ class RhythmMusicSelectUI;
 class RhythmPlayerController;
 class RhythmTutorial;
 class RhythmUI;
+
+BOOST_DEFINE_ENUM_CLASS(RhythmGameThema, cake, icecream, tanghulu)
 
 /// The rhythm game: food falls in time with a song. Every third miss costs a life, a song heard to its end is won, and
 /// a shower of coins follows.

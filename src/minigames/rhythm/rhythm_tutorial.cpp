@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "foundation/pool/object_pool_extensions.h"
+#include "minigames/frame/game_dim.h"
 #include "minigames/rhythm/play/rhythm_engine.h"
 #include "minigames/rhythm/play/rhythm_food_item.h"
 #include "minigames/rhythm/play/rhythm_player_controller.h"
@@ -58,14 +59,13 @@ Task RhythmTutorial::Teach(float side, int foodKind) {
     Tween::Scale(food, PULSE_SCALE, PULSE_SECONDS).SetLoops(-1, LoopType::Yoyo).OnStepComplete(this, [] {
         Extension::Play("rhythm_guide");
     });
-    _rhythmBg->Dim->Object()->SetActive(true);
-    co_await Tween::Fade(_rhythmBg->Dim, DIM_ALPHA, FADE_SECONDS);
+    co_await GameDim::FadeIn(_rhythmBg->Dim, DIM_ALPHA);
     co_await AwaitCat(side);
 
     Tween::Kill(food);
     Tween::Scale(food, 1, SETTLE_SECONDS);
     _isFalling = true;
-    Tween::Fade(_rhythmBg->Dim, 0, FADE_SECONDS);
+    GameDim::FadeOut(_rhythmBg->Dim);
     Tween::DelayedCall(this, BITE_DELAY, [] { Extension::Play("rhythm_cat_eat"); });
     co_await Seconds(CHEW_SECONDS);
 }

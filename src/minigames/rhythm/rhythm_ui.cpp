@@ -1,5 +1,6 @@
 #include "minigames/rhythm/rhythm_ui.h"
 
+#include "minigames/frame/game_art.h"
 #include "minigames/rhythm/play/rhythm_engine.h"
 #include "minigames/rhythm/rhythm_game_manager.h"
 
@@ -9,8 +10,6 @@ REGISTER_COMPONENT(RhythmUI);
 
 int RhythmUI::Goal() const { return RhythmGameManager::instance()->RhythmEngine->TotalNoteCount(); }
 
-Picture RhythmUI::GaugeIcon() const {
-    return Picture::Load(fmt::format("gameCommonAtlas/gauge_icon_rhythm_{}", RhythmArt::Thema()));
-}
+Picture RhythmUI::GaugeIcon() const { return GameGauge::Icon("rhythm_" + GameArt::ThemaName()); }
 
 }  // namespace Tuvani::Velvetpaw

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "foundation/behaviours/d_bg_loop.h"
+#include "minigames/frame/game_art.h"
 
 namespace Tuvani::Velvetpaw::RunGame {
 namespace {
@@ -30,8 +31,8 @@ void RunBG::Init() {
 }
 
 void RunBG::SetThema(RunGameThema thema) {
-    for (size_t i = 0; i < _bgs.size(); ++i) _bgs[i]->picture = RunSprite(fmt::format("run_{}_back_{}", thema, i % 2));
-    _ground->picture = Picture::Load(fmt::format("Image/Game/Run/run_{}_ground", thema));
+    for (size_t i = 0; i < _bgs.size(); ++i) _bgs[i]->picture = GameArt::Themed(fmt::format("back_{}", i % 2));
+    _ground->picture = GameArt::ThemedImage("ground");
 
     const Ref<SceneObject> layer = _nears.at(static_cast<int>(thema));
     layer->SetActive(true);

@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/common/d_common.h"
 #include "foundation/effects/d_effect_manager.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/frame/game_cut_scene.h"
 #include "minigames/run/run_game_manager.h"
 #include "services/sound/extension.h"
@@ -28,7 +29,7 @@ REGISTER_COMPONENT(RunCutScene);
 Task RunCutScene::ICutScene() {
     const auto game = RunGameManager::instance();
     Extension::Play("bgm_run");
-    _bg->picture = game->ThemaSprite("cutscene_back");
+    _bg->picture = GameArt::Themed("cutscene_back");
     PlayCat();
     const TrackEntry jellies = _cutscene->SetAnimation(0, ToString(game->Thema()), false);
     jellies.OnEvent({this, [this](const std::string&) { OnJellyCaught(); }});

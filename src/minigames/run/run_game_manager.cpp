@@ -5,9 +5,9 @@
 #include "engine/render/sprite.h"
 #include "foundation/common/d_common.h"
 #include "foundation/effects/d_effect_manager.h"
-#include "foundation/effects/d_resource_control.h"
 #include "foundation/resolution/camera_auto_aspect.h"
 #include "hud/base/ui_user_input.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/run/course/run_object_creator.h"
 #include "minigames/run/run_bg.h"
 #include "minigames/run/run_player_controller.h"
@@ -35,8 +35,6 @@ constexpr float CHEER_SECONDS = 3;
 
 }  // namespace
 
-Picture RunSprite(std::string_view name) { return DResourceControl::GetAtlas("gameRunAtlas").GetSprite(name); }
-
 REGISTER_COMPONENT(RunGameManager);
 
 void RunGameManager::Describe(Fields& fields) {
@@ -49,7 +47,7 @@ void RunGameManager::Describe(Fields& fields) {
 void RunGameManager::SetThema() { _thema = TakeThema<RunGameThema>(DGameKeyBundle::RunThemaIndex); }
 
 void RunGameManager::Init() {
-    SetupGameResultData(ThemaSprite("jelly"));
+    SetupGameResultData(GameArt::Themed("jelly"));
     StartRunning();
     if (!NeedsTutorial()) CameraZoomInOut();
     StartOrTeach();
@@ -176,7 +174,7 @@ Task RunGameManager::GameContinueAfterADS() {
     RegainLife();
     _runPlayerController->ContinueInit();
     _runObjectCreator->RestartObjectSync();
-    co_await Seconds(1);
+    co_await Seconds(CONTINUE_PAUSE);
     co_await Countdown();
     SetGameStatus(GAME_STATUS::PLAY);
     co_await NextFrame();
@@ -206,7 +204,6 @@ void RunGameManager::Release() {
 
 void RunGameManager::Quit() {
     Destroy(_hand);
-    StopAllSteps();
     _runObjectCreator->Release();
 }
 
@@ -214,8 +211,7 @@ Task RunGameManager::GameCompleted() {
     GameSuccessSave();
     const bool hasGift = GiftBoxIndex() >= 0;
     _box->Object()->SetActive(hasGift);
-    if (hasGift)
-        _box->picture = DResourceControl::GetAtlas("gameCommonAtlas").GetSprite(fmt::format("box_{}", GiftBoxIndex()));
+    if (hasGift) _box->picture = GameArt::GiftBox(GiftBoxIndex());
     _endTransform->SetActive(true);
     _runPlayerController->ResetAllItem();
     co_await Until([this] { return _runPlayerController->RunStatus() == RUN_STATUS::RUN; });

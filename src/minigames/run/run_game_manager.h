@@ -19,9 +19,6 @@ class RunUI;
 
 BOOST_DEFINE_ENUM_CLASS(RunGameThema, candy, forest, toy)
 
-/// A picture of the run game's atlas.
-Picture RunSprite(std::string_view name);
-
 /// The run game: the cat runs by itself, and the child makes it jump for jellies and over obstacles. The manager owns
 /// the speed of the world, and leads through the tutorial, the play and the finish.
 class RunGameManager : public GameManagerOf<RunGameManager> {
@@ -36,8 +33,6 @@ public:
     void Quit() override;
 
     RunGameThema Thema() const { return _thema; }
-    /// The present theme's "jelly", "platform" and so on.
-    Picture ThemaSprite(std::string_view thing) const { return RunSprite(fmt::format("run_{}_{}", _thema, thing)); }
     Ref<RunGame::RunPlayerController> RunPlayerController() const { return _runPlayerController; }
     Ref<RunGame::RunObjectCreator> RunObjectCreator() const { return _runObjectCreator; }
     Ref<RunGame::RunUI> RunUI() const { return _runUI; }

@@ -1,7 +1,7 @@
 #include "minigames/run/run_ui.h"
 
 #include "engine/tween/tween.h"
-#include "hud/base/ui_user_input.h"
+#include "minigames/frame/hud/game_button.h"
 #include "minigames/frame/hud/game_heart.h"
 #include "minigames/run/course/run_object_creator.h"
 #include "minigames/run/run_game_manager.h"
@@ -9,8 +9,6 @@
 
 namespace Tuvani::Velvetpaw::RunGame {
 namespace {
-
-constexpr float POP_SECONDS = 0.5f;
 
 void Jump() { RunGameManager::instance()->RunPlayerController()->OnJump(); }
 
@@ -45,17 +43,12 @@ void RunUI::ShowBtn() {
     _panelBtn->onPress.Add(this, [] { Jump(); });
     _arrowBtn->SetEnabled(false);
     _arrowBtn->Object()->SetLocalScale(1);
-    Tween::Scale(_arrowBtn->scaleTarget, 1, POP_SECONDS).From(0).SetEase(Ease::OutBack).OnComplete(this, [this] {
-        _arrowBtn->SetEnabled(true);
-        _arrowBtn->onPress.Add(this, [] { Jump(); });
-        _arrowBtn->onCompleted.Add(this, [this] { Tween::Scale(_arrowBtn->scaleTarget, 1, _arrowBtn->scaleDuration); });
-    });
+    GameButton::Grow(_arrowBtn).OnComplete(this, [this] { GameButton::Enable(_arrowBtn, {this, [] { Jump(); }}); });
 }
 
 void RunUI::HideJumpBtn() {
-    _arrowBtn->SetEnabled(false);
-    _arrowBtn->Release();
-    Tween::Scale(_arrowBtn->scaleTarget, 0, POP_SECONDS).SetEase(Ease::InBack);
+    GameButton::Disable(_arrowBtn);
+    GameButton::Shrink(_arrowBtn);
 }
 
 void RunUI::OnGaugePlay() {

@@ -3,7 +3,9 @@
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "foundation/resolution/resolution_manager.h"
-#include "minigames/trampoline/trampoline_game_manager.h"
+
+#include "engine/time/stream.h"
+#include "minigames/frame/game_art.h"
 
 namespace Tuvani::Velvetpaw {
 
@@ -15,11 +17,14 @@ void TrampolineBG::Describe(Fields& fields) {
 }
 
 void TrampolineBG::Init() {
-    const auto thema = ToString(TrampolineGameManager::instance()->Thema);
-    _dim->picture = _bg->picture = Picture::Load(fmt::format("Image/Game/Trampoline/trampoline_{}_back", thema));
-    _trampoline->SetSkin(thema);
+    _dim->picture = _bg->picture = GameArt::ThemedImage("back");
+    _trampoline->SetSkin(GameArt::ThemaName());
 
-    const Vec2 half = ResolutionManager::Instance()->GameRealSize();
+    Stream::Watch(
+        this, [] { return ResolutionManager::Instance()->GameRealSize(); }, [this](Vec2 half) { PlaceWalls(half); });
+}
+
+void TrampolineBG::PlaceWalls(Vec2 half) {
     _wallLeft->SetPosition({-half.x, 0});
     _wallRight->SetPosition({half.x, 0});
     _wallTop->SetPosition({0, half.y});

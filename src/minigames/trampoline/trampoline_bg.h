@@ -9,13 +9,15 @@ class Sprite;
 
 namespace Tuvani::Velvetpaw {
 
-/// Dresses the trampoline game in its theme, and puts its walls at the edges of the screen.
+/// Dresses the trampoline game in its theme, and keeps its walls at the edges of the screen.
 class TrampolineBG : public Component {
 public:
     void Describe(Fields& fields) override;
     void Init();
 
 private:
+    void PlaceWalls(Vec2 half);
+
     Ref<Sprite> _bg;
     Ref<Sprite> _dim;
     Ref<SceneObject> _wallLeft;

@@ -35,8 +35,8 @@ void TrampolineController::Describe(Fields& fields) {
 }
 
 void TrampolineController::Init() {
-    _touchSize = ResolutionManager::Instance()->GameRealSize() * 2.0f;
-    _userInput->ModifyCollisionSize(_touchSize);
+    _compositeDisposable += Stream::Watch(
+        this, [] { return ResolutionManager::Instance()->GameRealSize(); }, [this](Vec2 half) { FitScreen(half); });
     FinishLand = false;
     _isRunning = true;
 
@@ -58,6 +58,17 @@ void TrampolineController::Release() {
     _isRunning = false;
 }
 
+void TrampolineController::FitScreen(Vec2 half) {
+    _touchSize = half * 2.0f;
+    _userInput->ModifyCollisionSize(_touchSize);
+    _target->SetX(WithinReach(_target->Position().x));
+}
+
+float TrampolineController::WithinReach(float x) const {
+    const float reach = _touchSize.x * 0.5f - EDGE_MARGIN;
+    return std::clamp(x, -reach, reach);
+}
+
 void TrampolineController::Follow() {
     if (Time::Delta() <= 0) return;
     Object()->SetPosition(SmoothDamp(Object()->Position(), _target->Position(), _lerfVec, speed * Time::Delta()));
@@ -69,8 +80,7 @@ void TrampolineController::OnPress(Ref<UserInput>) {
 
 void TrampolineController::OnDrag(Ref<UserInput>) {
     if (!Game()->IsPlaying()) return;
-    const float reach = _touchSize.x * 0.5f - EDGE_MARGIN;
-    float x = std::clamp(Finger().x + _initDir.x, -reach, reach);
+    float x = WithinReach(Finger().x + _initDir.x);
     if (Game()->IsTutorial) x = _lastPosition.x = std::min(x, _lastPosition.x);
     _target->SetX(x);
 }

@@ -40,6 +40,8 @@ public:
     bool FinishLand = false;
 
 private:
+    void FitScreen(Vec2 half);
+    float WithinReach(float x) const;
     void Follow();
     void AdvanceWideItem();
     void StopBlink();

@@ -2,8 +2,8 @@
 
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_player.h"
-#include "foundation/effects/d_resource_control.h"
-#include "minigames/trampoline/trampoline_game_manager.h"
+
+#include "minigames/frame/game_art.h"
 #include "services/sound/extension.h"
 
 namespace Tuvani::Velvetpaw {
@@ -22,10 +22,9 @@ void TrampolineCutScene::Describe(Fields& fields) { fields("bg", _bg)("cutsceneS
 Task TrampolineCutScene::ICutScene() {
     Object()->SetActive(true);
     Extension::Play("bgm_trampoline");
-    const auto thema = ToString(TrampolineGameManager::instance()->Thema);
-    _bg->picture =
-        DResourceControl::GetAtlas("gameTrampolineAtlas").GetSprite(fmt::format("trampoline_{}_back", thema));
-    _cutsceneSk->SetSkin(thema);
+
+    _bg->picture = GameArt::Themed("back");
+    _cutsceneSk->SetSkin(GameArt::ThemaName());
     _cutsceneSk->SetAnimation(0, "cutscene", false).SetTrackTime(FILM_START);
     _catSk->SetAnimation(0, CAT_FILM, false).SetTrackTime(FILM_START);
     Run(PlaySounds());

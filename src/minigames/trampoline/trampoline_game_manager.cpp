@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "foundation/effects/d_effect_manager.h"
+#include "minigames/frame/game_dim.h"
 #include "minigames/trampoline/trampoline_balloon.h"
 #include "minigames/trampoline/trampoline_balloon_creator.h"
 #include "minigames/trampoline/trampoline_bg.h"
@@ -179,15 +180,14 @@ Task TrampolineGameManager::TeachDragging() {
     _trampolineController->SetUserInputActive(true);
     Extension::Play("narr_kitten_57");
     _playerController->SetPhysic(false);
-    _dim->Object()->SetActive(true);
-    Tween::Fade(_dim, DIM_ALPHA, DIM_SECONDS);
+    GameDim::FadeIn(_dim, DIM_ALPHA, DIM_SECONDS);
     _handDrag->SetActive(true);
     co_await Until([this] { return _trampolineController->Object()->LocalPosition().x < DRAGGED_ENOUGH_X; });
 
     _handDrag->SetActive(false);
     _trampolineController->SetUserInputActive(false);
     co_await Tween::LocalMoveX(_trampolineController->Target(), AIMING_X, 0.1f);
-    Tween::Fade(_dim, 0, DIM_SECONDS).OnComplete(this, [this] { _dim->Object()->SetActive(false); });
+    GameDim::FadeOut(_dim, DIM_SECONDS);
     _playerController->SetPhysic(true);
 }
 
@@ -196,7 +196,7 @@ Task TrampolineGameManager::GameContinueAfterADS() {
     BackToStart();
     _playerController->Blink();
     _trampolineBalloonCreator->CreateBalloon();  // a top-up that fell due after the last life was dropped
-    co_await Seconds(1);
+    co_await Seconds(CONTINUE_PAUSE);
     co_await Countdown();
     SetGameStatus(GAME_STATUS::PLAY);
     _playerController->ContinuePlay();

@@ -1,7 +1,7 @@
 #include "minigames/frame/hud/game_gauge.h"
 
 #include "engine/ui/image.h"
-#include "foundation/effects/d_resource_control.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/frame/game_scene.h"
 
 namespace Tuvani::Velvetpaw {
@@ -17,9 +17,7 @@ void GameGauge::Describe(Fields& fields) {
 
 Ref<RectTransform> GameGauge::RectTransform() const { return GetComponent<engine::RectTransform>(); }
 
-Picture GameGauge::Icon(std::string_view name) {
-    return DResourceControl::GetAtlas("gameCommonAtlas").GetSprite(fmt::format("gauge_icon_{}", name));
-}
+Picture GameGauge::Icon(std::string_view name) { return GameArt::Common(fmt::format("gauge_icon_{}", name)); }
 
 Picture GameGauge::PlayCatIcon() { return Icon(fmt::format("cat_{}", GameScene::GameInfoData().PlayCatType)); }
 

@@ -119,7 +119,9 @@ void RhythmEngine::CreateCrush(Ref<RhythmFoodItem> item) {
     const Ref<SceneObject> splat = _crushedSk->Host().Object();
     splat->SetPosition(item->Object()->Position() + CRUSH_LIFT);
     splat->SetActive(true);
-    DCommon::SetSkin(_crushedSk, std::to_string(CRUSH_SKINS[static_cast<int>(RhythmArt::Thema())][item->ItemIndex()]));
+    DCommon::SetSkin(
+        _crushedSk,
+        std::to_string(CRUSH_SKINS[static_cast<int>(RhythmGameManager::instance()->Thema)][item->ItemIndex()]));
     DCommon::SetAnimation(_crushedSk, 0, "crushed", false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "foundation/pool/object_pool_extensions.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/rhythm/play/rhythm_food_plate.h"
 #include "minigames/rhythm/rhythm_game_manager.h"
 
@@ -32,7 +33,7 @@ void RhythmFoodItem::SetSoringOrder() { _foodSpriteRenderer->sortingOrder = _ind
 void RhythmFoodItem::ShowKind(int itemIndex) {
     _itemIndex = itemIndex;
     _foodSpriteRenderer->Object()->SetLocalScale(1);
-    _foodSpriteRenderer->picture = RhythmArt::Themed(std::to_string(itemIndex));
+    _foodSpriteRenderer->picture = GameArt::Themed(std::to_string(itemIndex));
 }
 
 void RhythmFoodItem::SetObservable() {

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/common/numbers.h"
 #include "foundation/pool/object_pool_extensions.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/rhythm/play/rhythm_engine.h"
 #include "minigames/rhythm/play/rhythm_food_item.h"
 #include "minigames/rhythm/rhythm_game_manager.h"
@@ -32,8 +33,9 @@ void RhythmFoodPlate::Init(const Velvetpaw::NoteData& note, int index) {
     _noteData = note;
     _noteIndex = index;
     PlateToggle(true);
-    _plate->picture = RhythmArt::Themed("plate");
-    if (RhythmArt::Thema() == RhythmGameThema::icecream) _plate->Object()->SetLocalPosition(CONE_POSITION);
+    _plate->picture = GameArt::Themed("plate");
+    if (RhythmGameManager::instance()->Thema == RhythmGameThema::icecream)
+        _plate->Object()->SetLocalPosition(CONE_POSITION);
     _sortingGroup->sortingOrder = FIRST_ORDER - index;
     StackFood();
 

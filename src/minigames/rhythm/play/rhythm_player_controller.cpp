@@ -7,6 +7,7 @@
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/resolution/resolution_manager.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/rhythm/play/rhythm_coin_item.h"
 #include "minigames/rhythm/play/rhythm_engine.h"
 #include "minigames/rhythm/play/rhythm_food_item.h"
@@ -181,18 +182,18 @@ void RhythmPlayerController::Lament(std::string_view animation) {
 }
 
 void RhythmPlayerController::OnEatParticle() {
-    ShowCaption(fmt::format("rhythm_font_{}", _fontparticleIndex));
+    ShowCaption(fmt::format("font_{}", _fontparticleIndex));
     _fontparticleIndex = (_fontparticleIndex + 1) % EAT_CAPTIONS;
 }
 
 void RhythmPlayerController::OnMissParticle() {
-    ShowCaption(fmt::format("rhythm_font_miss_{}", _fontmissParticleIndex));
+    ShowCaption(fmt::format("font_miss_{}", _fontmissParticleIndex));
     _fontmissParticleIndex = (_fontmissParticleIndex + 1) % MISS_CAPTIONS;
 }
 
 void RhythmPlayerController::ShowCaption(const std::string& picture) {
     const Ref<SceneObject> caption = _fontSpriteRenderer->Object();
-    _fontSpriteRenderer->picture = RhythmArt::Named(picture);
+    _fontSpriteRenderer->picture = GameArt::Named(picture);
     Tween::Kill(_fontSpriteRenderer);
     Tween::Kill(caption);
     Tween::Fade(_fontSpriteRenderer, 1, CAPTION_SECONDS).From(0);

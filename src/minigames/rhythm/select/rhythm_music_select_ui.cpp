@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "foundation/common/numbers.h"
 #include "hud/base/ui_user_input.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/rhythm/rhythm_game_manager.h"
 #include "minigames/rhythm/rhythm_note_data.h"
 #include "minigames/rhythm/select/rhythme_music_track.h"
@@ -124,7 +125,7 @@ void RhythmMusicSelectUI::ChangeInfoUpdate() {
 
     const std::string word = DifficultyWord(_noteContainer.difficulty);
     _difficultyImg->Object()->SetActive(!word.empty());
-    if (!word.empty()) _difficultyImg->picture = RhythmArt::Named("rhythm_level_" + word);
+    if (!word.empty()) _difficultyImg->picture = GameArt::Named("level_" + word);
     _difficultyText->text = word.empty() ? "" : texts->GetStringByKey("rhythm_" + word);
     for (const auto& text : {_title, _difficultyText}) texts->AdaptFont(*text);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
-#include "minigames/rhythm/rhythm_thema.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/rhythm/select/rhythm_music_select_ui.h"
 
 namespace Tuvani::Velvetpaw {
@@ -56,7 +56,7 @@ void RhythmeMusicTrack::Arrive() {
 }
 
 void RhythmeMusicTrack::MarkImageRefresh() {
-    _mark->picture = RhythmArt::Named(IsCenter() ? "rhythm_music_stop" : "rhythm_music_play");
+    _mark->picture = GameArt::Named(IsCenter() ? "music_stop" : "music_play");
 }
 
 }  // namespace Tuvani::Velvetpaw

@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/run/course/run_object_creator.h"
 #include "minigames/run/run_game_manager.h"
 
@@ -39,12 +40,12 @@ void RunItem::Dress() {
     const auto game = RunGameManager::instance();
     Picture& picture = _spriteRenderer->picture;
     switch (_type) {
-        case RUNOBJECT_TYPE::JELLY_SMALL: picture = game->ThemaSprite("jelly"); break;
+        case RUNOBJECT_TYPE::JELLY_SMALL: picture = GameArt::Themed("jelly"); break;
         case RUNOBJECT_TYPE::JELLY_BIG:
-            picture = game->ThemaSprite(fmt::format("jelly_{}", JELLY_COLOURS.at(_typeIndex)));
+            picture = GameArt::Themed(fmt::format("jelly_{}", JELLY_COLOURS.at(_typeIndex)));
             break;
-        case RUNOBJECT_TYPE::COIN: picture = RunSprite("run_coin"); break;
-        case RUNOBJECT_TYPE::BOX: picture = RunSprite(fmt::format("run_box_jelly_{}", game->Thema())); break;
+        case RUNOBJECT_TYPE::COIN: picture = GameArt::Named("coin"); break;
+        case RUNOBJECT_TYPE::BOX: picture = GameArt::Named(fmt::format("box_jelly_{}", game->Thema())); break;
         default: break;
     }
 }
@@ -95,7 +96,7 @@ void RunItemBox::OnCollisionPlayer() {
     Release();
 }
 
-void RunItemPlatform::Dress() { _spriteRenderer->picture = RunGameManager::instance()->ThemaSprite("platform"); }
+void RunItemPlatform::Dress() { _spriteRenderer->picture = GameArt::Themed("platform"); }
 
 void RunItemItem::Describe(Fields& fields) {
     RunItem::Describe(fields);

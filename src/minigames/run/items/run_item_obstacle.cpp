@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "foundation/common/skeletons.h"
+#include "minigames/frame/game_art.h"
 #include "minigames/run/course/run_object_creator.h"
 #include "minigames/run/run_game_manager.h"
 #include "services/sound/extension.h"
@@ -42,7 +43,7 @@ void RunItemObstacle::Dress() {
     _spriteRenderer->Object()->SetActive(look == STILL_LOOK);
     _skeleton->Object()->SetActive(look != STILL_LOOK);
     if (look == STILL_LOOK) {
-        _spriteRenderer->picture = game->ThemaSprite("obstacle_0");
+        _spriteRenderer->picture = GameArt::Themed("obstacle_0");
         return;
     }
     DCommon::ChangeSkeletonDataAsset(_skeleton,
