@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "foundation/input/user_input.h"
+#include "hud/popups/cat_list_popup_ui.h"
 #include "toys/toy_interaction.h"
 #include "toys/toy_item.h"
 #include "world/cats/cat_model.h"
@@ -120,6 +121,16 @@ void TapWish(Driver& game, const std::string& wish) {
     game.Tap(BalloonFor(wish));
 }
 
+void ChooseFromCatList(Driver& game, CAT_TYPE type) {
+    game.TapWhenShown("CatButton");
+    game.WaitFor(drive::With("CatListPopupUI"));
+    const auto list = game.Get<CatListPopupUI>();
+    game.WaitUntil("the cat list takes taps", [&] { return list->IsReady(); });
+    game.TapWhenShown(list->GetCatListPopupUIItem(type)->Object());
+    game.WaitUntilGone(drive::With("CatListPopupUI"));
+    game.WaitSeconds(1);
+}
+
 // Another cat may stand in front and be picked up instead; it is then put down in front of all toys.
 void PickUpCat(Driver& game, CAT_TYPE type) {
     const auto cat = game.Get<CatModel>(Cat(type));
@@ -157,11 +168,13 @@ void CarryCat(Driver& game, CAT_TYPE type, Vec2 world) {
     game.Up();
 }
 
-void CarryCat(Driver& game, CAT_TYPE type, TOY_TYPE toy) {
+Vec2 FreeSeat(Driver& game, TOY_TYPE toy) {
     const auto seats = game.Get<ToyItem>(Toy(toy))->GetInteractionEmpty();
     if (!seats) game.Fail(fmt::format("{} has no free seat", toy));
-    CarryCat(game, type, seats->Object()->GetComponentInChildren<Collider>()->Bounds().Center());
+    return seats->Object()->GetComponentInChildren<Collider>()->Bounds().Center();
 }
+
+void CarryCat(Driver& game, CAT_TYPE type, TOY_TYPE toy) { CarryCat(game, type, FreeSeat(game, toy)); }
 
 int Coins() { return UserControl::UserData().protocalData.gold(); }
 

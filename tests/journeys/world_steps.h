@@ -29,13 +29,18 @@ drive::Selector BalloonFor(const std::string& wish);
 /// Waits for such a balloon, and taps it once it has popped in.
 void TapWish(drive::Driver& game, const std::string& wish);
 
+/// Opens the cat list and taps that cat, which calls it or buys its egg. Waits until the list has closed.
+void ChooseFromCatList(drive::Driver& game, CAT_TYPE type);
+
 /// Finds a grown cat and lifts it. The finger stays down.
 void PickUpCat(drive::Driver& game, CAT_TYPE type);
 /// Takes the cat that is held to a point in the world, however far. The finger stays down.
 void CarryTo(drive::Driver& game, engine::Vec2 world);
 /// Picks the cat up, and lets it go with the finger at that point in the world.
 void CarryCat(drive::Driver& game, CAT_TYPE type, engine::Vec2 world);
-/// The same, over the toy's first free seats.
+/// Where to let a cat go so that it takes the toy's first free seat.
+engine::Vec2 FreeSeat(drive::Driver& game, TOY_TYPE toy);
+/// Carries the cat there.
 void CarryCat(drive::Driver& game, CAT_TYPE type, TOY_TYPE toy);
 
 /// What is in the wallet.
