@@ -10,7 +10,8 @@ gtest_discover_tests(velvetpaw-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 6
 # The tour takes the journeys' steps.
 set(tour_steps dress_steps food_bot mini_game_steps run_bot world_steps)
 list(TRANSFORM tour_steps REPLACE ".+" "tests/journeys/\\0.cpp")
-add_program(velvetpaw-tour tools/tour/main.cpp tests/support/saved_state.cpp ${tour_steps} LAYERS drive)
+add_program(velvetpaw-tour tools/tour/main.cpp tests/support/saved_state.cpp ${tour_steps}
+            LAYERS drive USES test_dependencies)
 target_include_directories(velvetpaw-tour PRIVATE tests)
 
 find_sources(bench_sources tools/bench)

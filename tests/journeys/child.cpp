@@ -97,7 +97,8 @@ std::vector<CatCustomizeStoreData> ShoppingList() {
     int coins = Coins();
     for (const CatCustomizeStore& store : Tables().CatCustomizeContainer().CustomizeStoreDatas) {
         const auto item = std::ranges::find_if(store.CustomizeStoreDatas, [](const auto& item) {
-            return item.Producttype == PRODUCTTYPE::gold && !User().customizeData.Confirm(item.CustomizeType, item.Index);
+            return item.Producttype == PRODUCTTYPE::gold &&
+                   !User().customizeData.Confirm(item.CustomizeType, item.Index);
         });
         if (item == store.CustomizeStoreDatas.end() || item->cost > coins) continue;
         coins -= item->cost;
@@ -135,7 +136,8 @@ void Child::Arrive() {
     _game.Launch();
     _game.TapWhenShown("Play");
     _game.WaitForScene("00.Intro");
-    _game.WaitUntil("a world is there", [&] { return (IsInHouse(_game) || IsInGarden(_game)) && !_game.IsLoading(); }, 60);
+    _game.WaitUntil(
+        "a world is there", [&] { return (IsInHouse(_game) || IsInGarden(_game)) && !_game.IsLoading(); }, 60);
     EXPECT_TRUE(std::ranges::includes(Diary::Belongings(), _diary.Known())) << "something was lost overnight";
     tutorial_steps::PlayUntil(_game, "their end", [&] {
         NoteNews();

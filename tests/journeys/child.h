@@ -48,6 +48,6 @@ private:
     int _earlierFrames = 0;
     int _games = 0;
     std::vector<TOY_TYPE> _untriedToys;
-    bool _hasShopped = false;    // in this visit
+    bool _hasShopped = false;     // in this visit
     bool _hasSeenGarden = false;  // in this visit
 };

@@ -45,13 +45,17 @@ void House(Driver& game) {
     game.TapWhenShown("Play");
     WaitForHouse(game);
     PutOnToys(game, 14.8f,
-              {{blueberry, TOY_TYPE::house}, {mint, TOY_TYPE::ballpool}, {orange, TOY_TYPE::fountain}, {sherbet, TOY_TYPE::sandbag}});
+              {{blueberry, TOY_TYPE::house},
+               {mint, TOY_TYPE::ballpool},
+               {orange, TOY_TYPE::fountain},
+               {sherbet, TOY_TYPE::sandbag}});
 }
 
 void DressRoom(Driver& game) {
     using enum CAT_CUSTOMIZE;
     dress_steps::EnterDressRoom(game, strawberry);
-    for (const auto& [part, index] : {std::pair{neck, 0}, {hair, 3}, {wing, 2}}) dress_steps::ChooseItem(game, part, index);
+    for (const auto& [part, index] : {std::pair{neck, 0}, {hair, 3}, {wing, 2}})
+        dress_steps::ChooseItem(game, part, index);
     game.WaitSeconds(1.1);
 }
 
@@ -63,7 +67,10 @@ void Garden(Driver& game) {
     WaitForGarden(game);
     game.WaitSeconds(2);
     PutOnToys(game, -19.8f,
-              {{orange, TOY_TYPE::teacup}, {blueberry, TOY_TYPE::teacup}, {strawberry, TOY_TYPE::swing}, {mint, TOY_TYPE::swing}});
+              {{orange, TOY_TYPE::teacup},
+               {blueberry, TOY_TYPE::teacup},
+               {strawberry, TOY_TYPE::swing},
+               {mint, TOY_TYPE::swing}});
 }
 
 void RunGame(Driver& game) {
@@ -91,7 +98,7 @@ struct Stop {
 constexpr Stop STOPS[] = {{"title", Title},   {"house", House}, {"dress_room", DressRoom},
                           {"garden", Garden}, {"run", RunGame}, {"food", FoodGame}};
 
-constexpr TOY_TYPE TOYS_ON_THE_WAY[] = {TOY_TYPE::sandbag, TOY_TYPE::house,  TOY_TYPE::ballpool, TOY_TYPE::fountain,
+constexpr TOY_TYPE TOYS_ON_THE_WAY[] = {TOY_TYPE::sandbag, TOY_TYPE::house, TOY_TYPE::ballpool, TOY_TYPE::fountain,
                                         TOY_TYPE::kitchen, TOY_TYPE::swing, TOY_TYPE::teacup,   TOY_TYPE::seasaw};
 
 SavedState WellAdvanced() {
