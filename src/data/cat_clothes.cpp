@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kItemsForSale = 12;
 constexpr const char* kRibbon = "pmt_hair_ribbon";
+constexpr const char* kMark = "mark";
 
 bool HasNeckDecoration(int index) { return index > 0 && index != 5 && index != 8; }
 
@@ -28,6 +29,8 @@ void Define::SetCatSlot(Ref<SkeletonAnimation> skeleton, CAT_TYPE type, CAT_CUST
     }
     DCommon::SetSlot(skeleton, ToString(part), item);
     if (part == CAT_CUSTOMIZE::hair && isGuide) DCommon::SetSlot(skeleton, kRibbon, isWorn ? "" : kRibbon);
+    // What grows on a kitten's head would stick out beside a hat.
+    if (part == CAT_CUSTOMIZE::hair && !isGuide) DCommon::SetSlot(skeleton, kMark, isWorn ? "speckles" : kMark);
     if (part == CAT_CUSTOMIZE::neck && !isGuide) {
         const std::string decoration = HasNeckDecoration(index) ? fmt::format("{0}_deco_{1}", part, index) : "";
         DCommon::SetSlot(skeleton, "neck_deco_1", decoration);

@@ -17,9 +17,9 @@ struct BakedDummy {
     BakedDummy() {
         std::string skeleton = "name: dummy\nanimations: {idle: {time: 1}}\nparts:\n";
         for (const char* slot : kSlots) skeleton += fmt::format("  {}: {{shows: none}}\n", slot);
-        bake::WriteFile(folders.source / "dummy.skeleton.yaml", skeleton);
+        bake::WriteFile(folders.source / "dummy.skeleton.yaml", skeleton + "  mark:\n");
         bake::WriteFile(folders.source / "dummy.svg", R"(<svg>
-            <g id="hair_1|pmt_hair_ribbon|neck_4|neck_5|neck_deco_4|wing_2|wing_basic"><circle r="9"/></g></svg>)");
+            <g id="hair_1|mark|speckles|pmt_hair_ribbon|neck_4|neck_5|neck_deco_4|wing_2|wing_basic"><circle r="9"/></g></svg>)");
         bake::WriteFile(folders.source / "shared.svg", "<svg fill='#000'/>");
         bake::WriteFile(folders.source / "shop.yaml", "data: {ScriptableObject/CatCustomizeContainer: {}}");
         EXPECT_THAT(bake::Bake(folders).errors, testing::IsEmpty());
@@ -50,6 +50,13 @@ TEST_F(CatClothes, SomeNeckItemsBringADecoration) {
     const CAT_TYPE cat = CAT_TYPE::strawberry;
     EXPECT_EQ(Dressed(cat, {{neck, 4}, {wing, 2}}), ",,,neck_4,neck_deco_4,wing_2,wing_2,");
     EXPECT_EQ(Dressed(cat, {{neck, 5}, {wing, -1}}), ",,,neck_5,,,,");
+}
+
+TEST_F(CatClothes, AHatHidesTheMarkUntilItIsTakenOff) {
+    Dressed(CAT_TYPE::strawberry, {{hair, 1}});
+    EXPECT_EQ(skeleton->FindSlot("mark").Attachment(), "speckles");
+    Dressed(CAT_TYPE::strawberry, {{hair, -1}});
+    EXPECT_EQ(skeleton->FindSlot("mark").Attachment(), "mark");
 }
 
 TEST_F(CatClothes, TheGuideWearsItsOwnRibbonAndWingsUntilTheyAreReplaced) {
