@@ -111,7 +111,8 @@ TEST_F(SkeletonBakeTest, AnotherFoldersAdditionReachesEveryHeir) {
                 ElementsAre("doll/winter_body", "cafe/props/cup", "doll/eyes_open"));
 
     Put("cafe/props.svg", "<svg><g id='mug'><circle r='5'/></g></svg>");
-    EXPECT_THAT(Errors(), HasSubstr("cafe.anim.yaml:1: doll has no picture"));
+    // Both skeletons bake at once, and either may be the first to fail.
+    EXPECT_THAT(Errors(), testing::ContainsRegex("cafe.anim.yaml:1: (doll|winter) has no picture"));
 }
 
 TEST_F(SkeletonBakeTest, MistakesNameTheirLine) {
