@@ -50,12 +50,12 @@ void RunPlayerController::Describe(Fields& fields) {
 
 void RunPlayerController::Awake() {
     _gravityScale = _rigid->gravityScale;
-    MTest::AddButton("Player@Jump", {this, &RunPlayerController::OnJump});
-    MTest::AddButton("Player@Hit", {this, &RunPlayerController::OnHit});
-    for (const PowerUp powerUp : POWER_UPS) {
-        MTest::AddButton(fmt::format("Player@Item {}", static_cast<int>(powerUp)),
-                         {this, [=, this] { SwitchPowerUp(powerUp, true); }});
-    }
+    MTest::AddButton("플레이어@점프", {this, &RunPlayerController::OnJump});
+    MTest::AddButton("플레이어@피격", {this, &RunPlayerController::OnHit});
+    MTest::AddButton("플레이어@아이템_걸리버", {this, [this] { OnItemBig(true); }});
+    MTest::AddButton("플레이어@아이템_자석", {this, [this] { OnItemMagnet(true); }});
+    MTest::AddButton("플레이어@아이템_스피드", {this, [this] { OnItemSpeed(true); }});
+    MTest::AddButton("플레이어@아이템_폼피토", {this, [this] { OnItemPompitto(true); }});
 }
 
 void RunPlayerController::LateUpdate() {

@@ -49,8 +49,8 @@ void TrampolineController::Init() {
     _compositeDisposable += _hitcol->onTriggerEnter.Add(this, [this](Ref<Collider> other) {
         if (other->Object()->Tag() == "Player") Bounce(other);
     });
-    MTest::AddButton("Trampoline@Wide on", {this, [this] { OnItem(true); }});
-    MTest::AddButton("Trampoline@Wide off", {this, [this] { OnItem(false); }});
+    MTest::AddButton("Trampoline@와이드@On", {this, [this] { OnItem(true); }});
+    MTest::AddButton("Trampoline@와이드@Off", {this, [this] { OnItem(false); }});
 }
 
 void TrampolineController::Release() {

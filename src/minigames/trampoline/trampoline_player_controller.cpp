@@ -51,8 +51,8 @@ void TrampolinePlayerController::Init() {
         const auto target = other->GetComponent<CollectionTarget>();
         if (target && target->CompareTarget("boundary") && Game()->IsPlaying()) Game()->OnHit();
     });
-    MTest::AddButton("Trampoline@Slow on", {this, [this] { OnItem(true); }});
-    MTest::AddButton("Trampoline@Slow off", {this, [this] { OnItem(false); }});
+    MTest::AddButton("Trampoline@거북이@On", {this, [this] { OnItem(true); }});
+    MTest::AddButton("Trampoline@거북이@Off", {this, [this] { OnItem(false); }});
 }
 
 void TrampolinePlayerController::Release() {

@@ -42,10 +42,11 @@ Task DressRoomScene::Load() {
     SetupCatSkeleton();
     _dressRoomUI->Init();
 
-    auto testAnimations = animationList;
-    testAnimations.push_back("dance");
-    for (const std::string& name : testAnimations)
-        MTest::AddButton(name, {this, [this, name] { TestSetAnimation(name); }});
+    for (const std::string label : {"dance", "twinkle", "tilt", "wink ( 폼피토용 )", "kiss ( 폼피토용 )",
+                                    "joy ( 고양이용 )", "meow ( 고양이용 )"}) {
+        MTest::AddButton("드레스룸@" + label,
+                         {this, [this, label] { TestSetAnimation(label.substr(0, label.find(' '))); }});
+    }
     co_await EndOfFrame();
 }
 
