@@ -8,9 +8,9 @@
 namespace Tuvani::Velvetpaw {
 namespace {
 
-constexpr int kItemsForSale = 12;
-constexpr const char* kRibbon = "pmt_hair_ribbon";
-constexpr const char* kMark = "mark";
+constexpr int ITEMS_FOR_SALE = 12;
+constexpr const char* RIBBON = "pmt_hair_ribbon";
+constexpr const char* MARK = "mark";
 
 bool HasNeckDecoration(int index) { return index > 0 && index != 5 && index != 8; }
 
@@ -28,9 +28,9 @@ void Define::SetCatSlot(Ref<SkeletonAnimation> skeleton, CAT_TYPE type, CAT_CUST
         return;
     }
     DCommon::SetSlot(skeleton, ToString(part), item);
-    if (part == CAT_CUSTOMIZE::hair && isGuide) DCommon::SetSlot(skeleton, kRibbon, isWorn ? "" : kRibbon);
+    if (part == CAT_CUSTOMIZE::hair && isGuide) DCommon::SetSlot(skeleton, RIBBON, isWorn ? "" : RIBBON);
     // What grows on a kitten's head would stick out beside a hat.
-    if (part == CAT_CUSTOMIZE::hair && !isGuide) DCommon::SetSlot(skeleton, kMark, isWorn ? "speckles" : kMark);
+    if (part == CAT_CUSTOMIZE::hair && !isGuide) DCommon::SetSlot(skeleton, MARK, isWorn ? "speckles" : MARK);
     if (part == CAT_CUSTOMIZE::neck && !isGuide) {
         const std::string decoration = HasNeckDecoration(index) ? fmt::format("{0}_deco_{1}", part, index) : "";
         DCommon::SetSlot(skeleton, "neck_deco_1", decoration);
@@ -51,7 +51,7 @@ void CatSlotExtention::SetPart(CAT_CUSTOMIZE part, int index) { SetCatSlot(_skel
 
 void CatSlotExtention::Test() {
     for (const CAT_CUSTOMIZE part : EnumValues<CAT_CUSTOMIZE>()) {
-        for (int index = 0; index < kItemsForSale; ++index) {
+        for (int index = 0; index < ITEMS_FOR_SALE; ++index) {
             MTest::AddButton(fmt::format("cat_cus@{}@장착@{}", part, index),
                              {this, [=, this] { SetPart(part, index); }});
         }

@@ -9,6 +9,7 @@
 #include "world/cats/cat_model.h"
 #include "world/cats/cat_model_play_controller.h"
 #include "world/content_select_manager.h"
+#include "world/current_world.h"
 
 namespace Tuvani::Velvetpaw {
 namespace {
@@ -32,8 +33,7 @@ SeatedScale SeatedScaleOn(TOY_TYPE toy, int group) {
     if (toy == kitchen) return {0.75f, 0.8f};
     if (toy == water) return {0.4f, 0.42f};
     if (toy == sunbed) return group == 0 ? SMALL : group == 1 ? LARGE : UNSCALED;
-    if (toy == balloon && ContentSelectManager::Instance()->CurrentContentSelectIndex() != HOUSE_WORLD)
-        return {0.45f, 0.48f};
+    if (toy == balloon && !IsInHouse()) return {0.45f, 0.48f};
     if (toy < cushion || toy > bubble) return UNSCALED;
     return std::ranges::count(LARGE_SEATS, toy) > 0 ? LARGE : SMALL;
 }

@@ -5,7 +5,7 @@
 #include "devtools/test_menu/m_test.h"
 #include "engine/scene/scenes.h"
 #include "toys/toy_item.h"
-#include "world/content_select_manager.h"
+#include "world/current_world.h"
 #include "world/deco/deco_item.h"
 
 namespace Tuvani::Velvetpaw {
@@ -13,8 +13,6 @@ namespace {
 
 /// A draw below 100 that is above this makes a cat wish for a toy of the other world.
 constexpr int LAST_DRAW_FOR_HERE = 70;
-
-int CurrentWorld() { return ContentSelectManager::Instance()->CurrentContentSelectIndex(); }
 
 }  // namespace
 
@@ -44,7 +42,7 @@ void ToyManager::Release() {
 
 void ToyManager::Refresh() {
     const auto combine = GetToyItem(TOY_TYPE::combine);
-    if (CurrentWorld() != HOUSE_WORLD || !combine) return;
+    if (!IsInHouse() || !combine) return;
     combine->Init();
     combine->Refresh();
 }

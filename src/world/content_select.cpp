@@ -21,6 +21,7 @@
 #include "world/cats/cat_model.h"
 #include "world/cats/cat_model_play_controller.h"
 #include "world/content_select_manager.h"
+#include "world/current_world.h"
 #include "world/litter/garbage_manager.h"
 #include "world/touch/content_select_touch_manager.h"
 
@@ -98,8 +99,7 @@ Task ContentSelect::UnLoad() {
 }
 
 void ContentSelect::GameSelect(int index) {
-    GameScene::GameInfoData().Init(index,
-                                   WorldSceneName(ContentSelectManager::Instance()->CurrentContentSelectIndex()));
+    GameScene::GameInfoData().Init(index, WorldSceneName(CurrentWorld()));
     Record().Release();
     Record().CameraPosition = Camera::Main()->Object()->Position();
     Record().SceneType = SCENE_TYPE::game;
@@ -107,13 +107,13 @@ void ContentSelect::GameSelect(int index) {
 }
 
 void ContentSelect::PlayBGM() {
-    size_t& index = PerRun<MusicRotation>()._bgmIndex.at(ContentSelectManager::Instance()->CurrentContentSelectIndex());
+    size_t& index = PerRun<MusicRotation>()._bgmIndex.at(CurrentWorld());
     index = (index + 1) % _bgmKeys.size();
     Extension::Play(_bgmKeys[index]);
 }
 
 void ContentSelect::ApplyStoredArea() {
-    const int world = ContentSelectManager::Instance()->CurrentContentSelectIndex();
+    const int world = CurrentWorld();
     ContentSelectTouchManager::Instance()->ExtentionWorld(world,
                                                           UserControl::UserData().ContentSelectData.ContentArea[world]);
 }

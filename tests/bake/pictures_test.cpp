@@ -9,9 +9,9 @@ using nlohmann::json;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr std::uint32_t kRed = 0xffff0000;
-constexpr std::uint32_t kGreen = 0xff00ff00;
-constexpr std::uint32_t kBlue = 0xff0000ff;
+constexpr std::uint32_t RED = 0xffff0000;
+constexpr std::uint32_t GREEN = 0xff00ff00;
+constexpr std::uint32_t BLUE = 0xff0000ff;
 
 class BakePicturesTest : public BakeFixture {
 protected:
@@ -49,17 +49,17 @@ TEST_F(BakePicturesTest, TrimsKeepsPivotsAndPadsTilesWithTheirOwnEdge) {
         <g id="wall" data-rect="3000 10"><use href="#square" fill="blue" size="3000"/></g>)");
     ASSERT_EQ(Errors(), "");
     EXPECT_EQ(Entry("far")["size"], json({42, 22}));
-    EXPECT_EQ(Pixel("far", 0, -1), kRed);
+    EXPECT_EQ(Pixel("far", 0, -1), RED);
     EXPECT_EQ(Pixel("far", -1, -1), 0);
     EXPECT_EQ(Pixel("far", 0, 0), 0);
 
     EXPECT_EQ(Entry("tile")["border"], json({2, 3, 2, 3}));
-    EXPECT_EQ(Pixel("tile", -14, -14), kGreen);
-    EXPECT_EQ(Pixel("tile", 13, 13), kGreen);
+    EXPECT_EQ(Pixel("tile", -14, -14), GREEN);
+    EXPECT_EQ(Pixel("tile", 13, 13), GREEN);
 
     EXPECT_EQ(Entry("icon")["size"], json({100, 100}));
     EXPECT_EQ(Entry("icon")["rect"][2], 12);
-    EXPECT_EQ(Pixel("icon", 10, 20), kBlue);
+    EXPECT_EQ(Pixel("icon", 10, 20), BLUE);
     EXPECT_NE(Entry("wall")["page"], Entry("icon")["page"]);
 }
 
@@ -72,10 +72,10 @@ TEST_F(BakePicturesTest, ShorthandsPlaceColourAndClip) {
         <g id="blob"><g class="red" outline="merged"><circle at="-10 0, 10 0" r="20"/></g></g>)");
     ASSERT_EQ(Errors(), "");
     const std::tuple<std::string, int, int, std::uint32_t> cases[] = {
-        {"sized", 7, 0, kRed},  {"sized", 8, 0, kBlue}, {"sized", 11, 0, kBlue},  // the outline is still 4 wide
-        {"row", 10, 0, kRed},   {"row", 30, 0, kGreen}, {"row", -50, 0, kRed},   {"one", 0, 0, kGreen},
-        {"two", 0, 0, kRed},    {"one", 19, 0, kBlue},  {"one", 19, 19, 0},      {"blob", -10, 0, kRed},
-        {"blob", 31, 0, kBlue}, {"seen", 20, 80, kRed}, {"seen", 19, 80, 0},
+        {"sized", 7, 0, RED},  {"sized", 8, 0, BLUE}, {"sized", 11, 0, BLUE},  // the outline is still 4 wide
+        {"row", 10, 0, RED},   {"row", 30, 0, GREEN}, {"row", -50, 0, RED},   {"one", 0, 0, GREEN},
+        {"two", 0, 0, RED},    {"one", 19, 0, BLUE},  {"one", 19, 19, 0},     {"blob", -10, 0, RED},
+        {"blob", 31, 0, BLUE}, {"seen", 20, 80, RED}, {"seen", 19, 80, 0},
     };
     for (const auto& [name, x, y, color] : cases) EXPECT_EQ(Pixel(name, x, y), color) << name << " " << x << " " << y;
 }
@@ -93,15 +93,15 @@ TEST_F(BakePicturesTest, PalettesMultiplyOnlyThePicturesThatUseThemAlsoAcrossFil
         <g id="square"><use href="#square" fill="blue"/></g>)");
     ASSERT_EQ(Errors(), "");
     const std::map<std::string, std::uint32_t> expected = {
-        {"body", kGreen},    {"body@mint", kGreen}, {"body@berry", kRed}, {"cat_mint", kGreen},
-        {"cat_berry", kRed}, {"chosen", kRed},      {"square", kBlue},
+        {"body", GREEN},    {"body@mint", GREEN}, {"body@berry", RED}, {"cat_mint", GREEN},
+        {"cat_berry", RED}, {"chosen", RED},      {"square", BLUE},
     };
     EXPECT_EQ(Index()["pictures"].size(), expected.size());
     for (const auto& [name, color] : expected) EXPECT_EQ(Pixel(name, 0, 0), color) << name;
 
     putCats("blue");
     ASSERT_EQ(Errors(), "");
-    EXPECT_EQ(Pixel("cat_mint", 0, 0), kBlue);
+    EXPECT_EQ(Pixel("cat_mint", 0, 0), BLUE);
 }
 
 TEST_F(BakePicturesTest, MistakesAreNamedWithTheirLine) {

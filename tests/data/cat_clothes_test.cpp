@@ -10,13 +10,13 @@ namespace {
 
 using enum CAT_CUSTOMIZE;
 
-constexpr std::array kSlots{"hair", "pmt_hair_ribbon", "eye", "neck", "neck_deco_1", "wing_left", "wing_right"};
+constexpr std::array SLOTS{"hair", "pmt_hair_ribbon", "eye", "neck", "neck_deco_1", "wing_left", "wing_right"};
 
 /// A skeleton of nothing but the clothing slots, all empty, and a few items.
 struct BakedDummy {
     BakedDummy() {
         std::string skeleton = "name: dummy\nanimations: {idle: {time: 1}}\nparts:\n";
-        for (const char* slot : kSlots) skeleton += fmt::format("  {}: {{shows: none}}\n", slot);
+        for (const char* slot : SLOTS) skeleton += fmt::format("  {}: {{shows: none}}\n", slot);
         bake::WriteFile(folders.source / "dummy.skeleton.yaml", skeleton + "  mark:\n");
         bake::WriteFile(folders.source / "dummy.svg", R"(<svg>
             <g id="hair_1|mark|speckles|pmt_hair_ribbon|neck_4|neck_5|neck_deco_4|wing_2|wing_basic"><circle r="9"/></g></svg>)");
@@ -38,7 +38,7 @@ protected:
         for (const auto& [part, index] : items) UserControl::UserData().userCatData.SetEquipPart(type, part, index);
         SetCatSlotRefresh(skeleton, type);
         std::string shown;
-        for (const char* slot : kSlots) shown += skeleton->FindSlot(slot).Attachment() + ",";
+        for (const char* slot : SLOTS) shown += skeleton->FindSlot(slot).Attachment() + ",";
         return shown;
     }
 

@@ -17,8 +17,8 @@ using CatList = std::list<CatData>;
 using ToyList = std::list<ToyData>;
 using Numbers = OrderedMap<int, int>;
 
-constexpr DateTime kClockStart{sys_days(2026y / March / 1) + 10h};
-constexpr int kHouseLessons = 3;
+constexpr DateTime CLOCK_START{sys_days(2026y / March / 1) + 10h};
+constexpr int HOUSE_LESSONS = 3;
 
 const std::vector<DBToyData>& ToyTable() {
     static const auto table = JsonMap::FromText<std::vector<DBToyData>>(std::string(
@@ -48,7 +48,7 @@ CatData& CatOf(CatList& cats, CAT_TYPE type) {
     const auto cat = std::ranges::find(cats, type, &CatData::type);
     if (cat != cats.end()) return *cat;
     cats.emplace_back().type = type;
-    cats.back().inittime = kClockStart - days(1);
+    cats.back().inittime = CLOCK_START - days(1);
     return cats.back();
 }
 
@@ -65,7 +65,7 @@ SavedState::SavedState() { Cat(CAT_TYPE::pompitto).Cat(CAT_TYPE::strawberry, EGG
 
 SavedState SavedState::AfterTutorial() {
     SavedState state;
-    state.LessonsDone(kHouseLessons).Cats({CAT_TYPE::strawberry, CAT_TYPE::sherbet, CAT_TYPE::orange});
+    state.LessonsDone(HOUSE_LESSONS).Cats({CAT_TYPE::strawberry, CAT_TYPE::sherbet, CAT_TYPE::orange});
     state.Toys({TOY_TYPE::combine, TOY_TYPE::cushion, TOY_TYPE::dressroom}).Game(GAME_TYPE::run).Game(GAME_TYPE::jump);
     for (const char* seen :
          {Key::CoinBoxkey, Key::CoinBoxParticlekey, Key::CoinboxBalloon, Key::CatListGuide, Key::ToyItemCombine}) {
@@ -101,7 +101,7 @@ SavedState& SavedState::Cats(std::initializer_list<CAT_TYPE> types, int level) {
 
 SavedState& SavedState::Egg(CAT_TYPE type, seconds age) {
     Cat(type, EGG_LEVEL);
-    return Edit<CatList>(Key::UserCat, [&](CatList& cats) { CatOf(cats, type).inittime = kClockStart - age; });
+    return Edit<CatList>(Key::UserCat, [&](CatList& cats) { CatOf(cats, type).inittime = CLOCK_START - age; });
 }
 
 SavedState& SavedState::Wearing(CAT_TYPE type, CAT_CUSTOMIZE part, int index) {
@@ -166,7 +166,7 @@ SavedState& SavedState::InGarden() { return GardenOpen().Set(Key::Content_LastCo
 SavedState& SavedState::GiftDue(int day) { return Gifts(day, days(-1)); }
 
 SavedState& SavedState::Gifts(int claimed, days untilNext) {
-    const DateTime next{kClockStart.instant + untilNext, DateTime::Kind::Local};
+    const DateTime next{CLOCK_START.instant + untilNext, DateTime::Kind::Local};
     return Set(Key::Attendancy, JsonMap::ToText(AttendancyInfoData{next, claimed}));
 }
 

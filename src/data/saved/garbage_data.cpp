@@ -8,8 +8,8 @@
 namespace Tuvani::Velvetpaw {
 namespace {
 
-constexpr std::chrono::hours kAbsenceForLitter{8};
-constexpr int kDailyPieces = 15;
+constexpr std::chrono::hours ABSENCE_FOR_LITTER{8};
+constexpr int DAILY_PIECES = 15;
 
 /// The record as it is stored.
 struct StoredGarbage {
@@ -54,10 +54,10 @@ void GarbageData::Init() {
 
 void GarbageData::BeginNewDay() {
     CreateCount = 0;
-    if (DateTime::Now() - LastTime >= kAbsenceForLitter) {
+    if (DateTime::Now() - LastTime >= ABSENCE_FOR_LITTER) {
         // Without a world nothing is stored, so the day's first world load comes here again.
         if (!SpotCount(HOUSE_WORLD)) return;
-        for (int piece = 0; piece < kDailyPieces; ++piece) {
+        for (int piece = 0; piece < DAILY_PIECES; ++piece) {
             if (!CreateGarbage()) break;
         }
     }

@@ -9,14 +9,14 @@
 namespace Tuvani::Velvetpaw {
 namespace {
 
-constexpr std::chrono::minutes kBonusTime{20};
-constexpr int kNothingWorn = -1;
+constexpr std::chrono::minutes BONUS_TIME{20};
+constexpr int NOTHING_WORN = -1;
 
 bool IsGrown(const CatData& cat) { return cat.level == GROWN_LEVEL; }
 
 bool IsPossibleCat(const CatData& cat) {
     const auto isKnownItem = [](const auto& worn) {
-        return worn.second == kNothingWorn ||
+        return worn.second == NOTHING_WORN ||
                GameData::Instance()->CatCustomizeContainer().GetStoreData(worn.first, worn.second);
     };
     const bool isSmall = (cat.level == EGG_LEVEL || cat.level == BABY_LEVEL) && cat.type != CAT_TYPE::pompitto &&
@@ -92,7 +92,7 @@ void UserCatData::CatReward(Ref<CatData> data) {
 void UserCatData::CatBonusTime(CAT_TYPE type) {
     const Ref<CatData> cat = GetCatData(type);
     if (!cat) return;
-    cat->inittime = cat->inittime - kBonusTime;
+    cat->inittime = cat->inittime - BONUS_TIME;
     Save();
 }
 
@@ -113,7 +113,7 @@ void UserCatData::SetEquipPart(CAT_TYPE type, CAT_CUSTOMIZE part, int index) {
 
 int UserCatData::GetPart(CAT_TYPE type, CAT_CUSTOMIZE part) {
     const auto& parts = GetCatData(type)->parts;
-    return parts.contains(part) ? parts.at(part) : kNothingWorn;
+    return parts.contains(part) ? parts.at(part) : NOTHING_WORN;
 }
 
 bool UserCatData::Confirm(CAT_TYPE type) const { return std::ranges::count(CatList, type, &CatData::type) > 0; }

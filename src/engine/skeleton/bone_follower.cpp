@@ -22,12 +22,6 @@ void BoneFollower::OnFieldsSet() {
     }
 }
 
-void BoneFollower::SetBone(Ref<SkeletonPlayer> skeleton, std::string bone) {
-    _skeleton = skeleton;
-    _bone = std::move(bone);
-    Follow();
-}
-
 void BoneFollower::Follow() {
     const Bone bone = _skeleton ? _skeleton->FindBone(_bone) : Bone();
     if (!bone) return;

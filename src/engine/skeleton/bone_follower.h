@@ -9,7 +9,6 @@ class BoneFollower : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void SetBone(Ref<SkeletonPlayer> skeleton, std::string bone);
     /// Catches up now, rather than late in the frame.
     void Follow();
 

@@ -39,11 +39,6 @@ void Dropdown::SetValueWithoutNotify(int index) {
     if (_caption) _caption->text = _options.empty() ? "" : _options[_value];
 }
 
-void Dropdown::SetOptions(std::vector<std::string> options) {
-    _options = std::move(options);
-    SetValueWithoutNotify(_value);
-}
-
 void Dropdown::Show() {
     Hide();
     _item->Object()->SetActive(false);

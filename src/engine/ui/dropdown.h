@@ -16,7 +16,6 @@ public:
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
     const std::vector<std::string>& Options() const { return _options; }
-    void SetOptions(std::vector<std::string> options);
 
     void Show();
     void Hide();

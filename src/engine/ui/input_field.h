@@ -18,7 +18,6 @@ public:
     void SetText(std::string_view text);
     /// In characters, not bytes.
     int Length() const;
-    bool IsFocused() const { return _isFocused; }
     void SetFocused(bool focused);
 
     bool multiLine = false;

@@ -30,9 +30,4 @@ void Toggle::SetIsOnWithoutNotify(bool isOn) {
     if (previous && previous != this && previous->Group() == group) previous->SetIsOn(false);
 }
 
-void Toggle::SetGroup(Ref<ToggleGroup> group) {
-    _group = group;
-    SetIsOnWithoutNotify(_isOn);
-}
-
 }  // namespace engine

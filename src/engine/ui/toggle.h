@@ -28,7 +28,6 @@ public:
     void SetIsOn(bool isOn);
     void SetIsOnWithoutNotify(bool isOn);
     Ref<ToggleGroup> Group() const { return _group ? _group : Object()->GetComponentInParent<ToggleGroup>(); }
-    void SetGroup(Ref<ToggleGroup> group);
 
     Event<bool> onValueChanged;
 

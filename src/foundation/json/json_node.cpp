@@ -3,23 +3,20 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <nlohmann/json.hpp>
+
+#include "foundation/common/letters.h"
+#include "foundation/json/raw_member.h"
 
 namespace Zelva::JsonMap {
 namespace {
 
-constexpr int kPrettyIndent = 2;
-constexpr int kCompact = -1;
+constexpr int PRETTY_INDENT = 2;
+constexpr int COMPACT = -1;
 
 [[noreturn]] void Refuse(const Node& node, std::string_view wanted) {
     throw Error(fmt::format("Expected {}, found {}", wanted, node.type_name()));
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 template <class Number>
@@ -36,14 +33,14 @@ Number ParseAs(std::string_view text) {
 std::string Print(const std::function<void(Node&)>& fill, bool pretty) {
     Node node;
     fill(node);
-    return node.dump(pretty ? kPrettyIndent : kCompact, ' ', false, Node::error_handler_t::replace);
+    return node.dump(pretty ? PRETTY_INDENT : COMPACT, ' ', false, Node::error_handler_t::replace);
 }
 
 void Parse(std::string_view text, const std::function<void(const Node&)>& use) {
     // Copying a node recurses, so a text from outside must not nest without end.
-    constexpr int kMaxDepth = 64;
+    constexpr int MAX_DEPTH = 64;
     const auto limitDepth = [](int depth, Node::parse_event_t, Node&) {
-        if (depth > kMaxDepth) throw Error("The text is nested too deeply");
+        if (depth > MAX_DEPTH) throw Error("The text is nested too deeply");
         return true;
     };
     Node node;
@@ -53,6 +50,16 @@ void Parse(std::string_view text, const std::function<void(const Node&)>& use) {
         throw Error(error.what());
     }
     use(node);
+}
+
+std::optional<std::string> RawMember(std::string_view text, const std::string& name) try {
+    std::optional<std::string> raw;
+    Parse(text, [&](const Node& object) {
+        if (object.contains(name)) raw = object[name].dump();
+    });
+    return raw;
+} catch (const Error&) {
+    return std::nullopt;
 }
 
 void SetBool(Node& node, bool value) { node = value; }
@@ -95,8 +102,8 @@ std::int64_t ParseInteger(std::string_view text) { return ParseAs<std::int64_t>(
 double ParseNumber(std::string_view text) { return ParseAs<double>(text); }
 
 bool ParseBool(std::string_view text) {
-    if (EqualIgnoringCase(text, "true")) return true;
-    if (EqualIgnoringCase(text, "false")) return false;
+    if (Letters::EqualIgnoringCase(text, "true")) return true;
+    if (Letters::EqualIgnoringCase(text, "false")) return false;
     throw Error(fmt::format("\"{}\" is neither true nor false", text));
 }
 
@@ -105,7 +112,7 @@ const Node* FindMember(const Node& object, std::string_view name) {
     const Node* found = nullptr;
     for (const auto& [key, value] : object.get_ref<const Node::object_t&>()) {
         if (key == name) return &value;
-        if (EqualIgnoringCase(key, name)) found = &value;
+        if (Letters::EqualIgnoringCase(key, name)) found = &value;
     }
     return found;
 }

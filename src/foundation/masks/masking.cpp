@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
+#include "foundation/common/letters.h"
 
 namespace Zelva {
 namespace {
@@ -21,8 +22,7 @@ const Shader MASKED_SPRITE_SHADER("Alpha-Mask-Background", R"(
     })");
 
 bool IsMarkedForMasking(const Material& material) {
-    return std::ranges::equal(material.GetTag("ToMasked"), std::string_view("true"), {},
-                              [](unsigned char letter) { return std::tolower(letter); });
+    return Letters::EqualIgnoringCase(material.GetTag("ToMasked"), "true");
 }
 
 void Change(Vec2& value, Vec2 to) {

@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono;
 using Ticks = DateTime::Ticks;
 
-constexpr size_t kFractionDigits = 7;
+constexpr size_t FRACTION_DIGITS = 7;
 
 minutes LocalOffsetAt(sys_time<Ticks> instant) {
     const std::time_t utc = floor<seconds>(instant).time_since_epoch().count();
@@ -24,7 +24,7 @@ minutes LocalOffsetAt(sys_time<Ticks> instant) {
 
 std::string FractionText(Ticks fraction) {
     if (fraction == Ticks::zero()) return {};
-    const std::string text = fmt::format(".{:0{}}", fraction.count(), kFractionDigits);
+    const std::string text = fmt::format(".{:0{}}", fraction.count(), FRACTION_DIGITS);
     return text.substr(0, text.find_last_not_of('0') + 1);
 }
 
@@ -67,7 +67,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const year_month_day date = year(number(Year)) / number(Month) / number(Day);
     if (!date.ok()) return std::nullopt;
     std::string fraction = match[Fraction];
-    fraction.resize(kFractionDigits, '0');
+    fraction.resize(FRACTION_DIGITS, '0');
     const auto reading = sys_days(date) + hours(number(Hour)) + minutes(number(Minute)) + seconds(number(Second)) +
                          Ticks(std::stoi(fraction));
 

@@ -17,7 +17,7 @@
 #include "rooms/photos/photo_store.h"
 #include "rooms/studio/studio_content.h"
 #include "rooms/studio/studio_scene.h"
-#include "services/localize/localize_resource_manager.h"
+#include "services/localize/translated.h"
 #include "services/popup/popup_base.h"
 #include "services/popup/popup_extension.h"
 #include "services/popup/popup_manager.h"
@@ -156,13 +156,12 @@ void StudioCapture::Capture(Action oncompleted) {
 }
 
 void StudioCapture::ShowSaveError() {
-    const auto texts = LocalizeResourceManager::Instance();
     const auto leave = [this] {
         CloseSaveError();
         _studioScene->OnEnd();
     };
-    _errorPopup = PopupManager::Instance()->GetExtension().CreateNoMemory(
-        texts->GetStringByKey("album_error"), texts->GetStringByKey("confirm"), {this, leave});
+    _errorPopup = PopupManager::Instance()->GetExtension().CreateNoMemory(Translated("album_error"),
+                                                                          Translated("confirm"), {this, leave});
     if (_errorPopup) _errorPopup->SetActiveExitButton(false);  // behind it there is nothing left to do
     Object()->SetActive(false);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/application.h"
 #include "services/adverts/admob_controller.h"
-#include "services/localize/localize_resource_manager.h"
+#include "services/localize/translated.h"
 #include "services/platform/device.h"
 #include "services/popup/popup_manager.h"
 #include "services/sound/sound_manager.h"
@@ -38,22 +38,19 @@ void DUtility::ShowReward(const std::string& message, Action oncompleted, Action
 }
 
 void DUtility::ShowAdvertUnavailable() {
-    const Ref<LocalizeResourceManager> texts = LocalizeResourceManager::Instance();
     const Ref<PopupBase> popup = PopupManager::Instance()->CreatePopup(EType::Exception);
     if (!popup) return;
-    popup->SetTitleText(texts->GetStringByKey("not_available"));
-    popup->SetButton1Text(texts->GetStringByKey("confirm"));
+    popup->SetTitleText(Translated("not_available"));
+    popup->SetButton1Text(Translated("confirm"));
     popup->AddListenerButton1({this, [] { PopupManager::Instance()->DestroyPopup(); }});
 }
 
 bool DUtility::IsInternetConnect() const { return Device::IsNetworkReachable(); }
 
 void DUtility::InternetErrorPopup() {
-    const Ref<LocalizeResourceManager> texts = LocalizeResourceManager::Instance();
     Stream::AfterFrames(this, CAMERA_CHANGE_FRAMES, [] { PopupManager::Instance()->SetCanvasCameraChange(); });
     const Ref<PopupBase> popup = PopupManager::Instance()->GetExtension().CreateInternetExceptionOrNull(
-        texts->GetDefaultStringByKey("internet_error"), texts->GetDefaultStringByKey("confirm"),
-        {this, [] { Application::Quit(); }});
+        DefaultString("internet_error"), DefaultString("confirm"), {this, [] { Application::Quit(); }});
     if (popup) popup->SetActiveExitButton(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/settings/settings.h"
+#include "foundation/common/letters.h"
 
 namespace Zelva::Device {
 namespace {
@@ -18,19 +19,13 @@ struct Browser {
     std::function<void(const std::string&)> open;
 };
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lowered;
-}
-
 SystemLanguage ChineseOf(std::string_view region) {
     const auto isMarked = [&](std::string_view mark) { return region.starts_with(mark); };
     return std::ranges::any_of(TRADITIONAL_CHINESE_MARKS, isMarked) ? ChineseTraditional : ChineseSimplified;
 }
 
 bool IsWebAddress(std::string_view url) {
-    const std::string lowered = Lowered(url);
+    const std::string lowered = Letters::Lowered(url);
     const bool hasBlanks = std::ranges::any_of(url, [](unsigned char letter) { return letter <= ' '; });
     return !hasBlanks && (lowered.starts_with("http://") || lowered.starts_with("https://"));
 }
@@ -38,7 +33,7 @@ bool IsWebAddress(std::string_view url) {
 }  // namespace
 
 SystemLanguage LanguageOf(std::string_view locale) {
-    const std::string lowered = Lowered(locale);
+    const std::string lowered = Letters::Lowered(locale);
     const size_t separator = lowered.find_first_of("_-.");
     for (const auto& [code, language] : LANGUAGE_CODES) {
         if (code != lowered.substr(0, separator)) continue;

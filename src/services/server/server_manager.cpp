@@ -1,10 +1,10 @@
 #include "services/server/server_manager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/http/http.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings.h"
+#include "foundation/common/letters.h"
+#include "foundation/json/raw_member.h"
 #include "services/platform/app_info.h"
 #include "services/platform/device.h"
 #include "services/platform/startup_facts.h"
@@ -36,15 +36,7 @@ std::optional<std::string> CopyName(const std::string& url) {
 
 /// The words may stand anywhere in the answer's "data", which may be any kind of value.
 bool SaysAppIsUnknown(const std::string& body) {
-    std::string data;
-    try {
-        JsonMap::Parse(body, [&](const JsonMap::Node& answer) {
-            if (answer.contains("data")) data = answer["data"].dump();
-        });
-    } catch (const JsonMap::Error&) {
-        return false;
-    }
-    return data.find("request app is not found") != std::string::npos;
+    return JsonMap::RawMember(body, "data").value_or("").find("request app is not found") != std::string::npos;
 }
 
 HttpFields Joined(HttpFields fields, const HttpFields& more) {
@@ -76,9 +68,7 @@ std::string ServerManager::PackageName() {
 std::string ServerManager::AppVersion() { return AppInfo::Version(); }
 
 std::string ServerManager::Language() {
-    std::string name = boost::describe::enum_to_string(Device::Language(), "");
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
+    return Letters::Lowered(boost::describe::enum_to_string(Device::Language(), ""));
 }
 
 void ServerManager::InitRequest(OnAnswer<InitResponse> callback) {

@@ -3,7 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/http/http.h"
 #include "engine/settings/settings.h"
-#include "services/localize/localize_resource_manager.h"
+#include "services/localize/translated.h"
 #include "services/popup/popup_manager.h"
 
 namespace Zelva {
@@ -29,11 +29,10 @@ Task CheckInternetConnect::Check() {
 }
 
 void CheckInternetConnect::ShowNoConnection() {
-    const auto texts = LocalizeResourceManager::Instance();
     PopupManager::Instance()
         ->GetExtension()
-        .CreateInternetExceptionOrNull(texts->GetDefaultStringByKey("internet_error"),
-                                       texts->GetDefaultStringByKey("confirm"), {WholeRun(), Application::Quit})
+        .CreateInternetExceptionOrNull(DefaultString("internet_error"), DefaultString("confirm"),
+                                       {WholeRun(), Application::Quit})
         ->SetActiveExitButton(false);
 }
 

@@ -11,6 +11,7 @@
 #include "services/analytics/firebase_manager.h"
 #include "services/consent/privacy_policy_scene.h"
 #include "services/localize/localize_resource_manager.h"
+#include "services/localize/translated.h"
 #include "services/plugin/native_manager.h"
 #include "services/popup/popup_manager.h"
 #include "services/server/server_manager.h"
@@ -36,19 +37,15 @@ struct LoadingBarData {
 BOOST_DESCRIBE_STRUCT(LoadingBarData, (), (background, bar))
 
 PopupExtension& Popups() { return PopupManager::Instance()->GetExtension(); }
-std::string DefaultString(const std::string& key) {
-    return LocalizeResourceManager::Instance()->GetDefaultStringByKey(key);
-}
-std::string PackString(const std::string& key) { return LocalizeResourceManager::Instance()->GetStringByKey(key); }
 
 void ShowFailure(const std::string& title, const std::string& buttonText) {
     Popups().CreateRPCExceptionOrNull(title, buttonText, {WholeRun(), Application::Quit})->SetActiveExitButton(false);
 }
 
 void ShowMaintenance(const Server::MaintenanceInfo& window) {
-    const std::string title = StartupGates::FormatMaintenanceEnd(PackString("maintenance"), window.end_date);
+    const std::string title = StartupGates::FormatMaintenanceEnd(Translated("maintenance"), window.end_date);
     Popups()
-        .CreateServiceExceptionOrNull(title, PackString("confirm"), {WholeRun(), Application::Quit})
+        .CreateServiceExceptionOrNull(title, Translated("confirm"), {WholeRun(), Application::Quit})
         ->SetActiveExitButton(false);
 }
 
@@ -59,7 +56,7 @@ void ShowForcedUpdate(const std::string& storeLink) {
         Application::Quit();
     };
     Popups()
-        .CreateNotificationOrNull(PackString("update_latest"), PackString("confirm"), {WholeRun(), goToStore})
+        .CreateNotificationOrNull(Translated("update_latest"), Translated("confirm"), {WholeRun(), goToStore})
         ->SetActiveExitButton(false);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "foundation/buttons/custom_ui_button.h"
 #include "services/analytics/firebase_manager.h"
-#include "services/localize/localize_resource_manager.h"
+#include "services/localize/translated.h"
 #include "services/more_apps/side_ads.h"
 #include "services/plugin/native_manager.h"
 #include "services/popup/kinds/setting.h"
@@ -23,7 +23,6 @@ namespace {
 
 PopupExtension& Popups() { return PopupManager::Instance()->GetExtension(); }
 void CloseTopPopup() { PopupManager::Instance()->DestroyPopup(); }
-std::string Translated(const std::string& key) { return LocalizeResourceManager::Instance()->GetStringByKey(key); }
 const Server::InitData& StartUpData() { return ServerManager::Instance()->InitData(); }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "services/title/review_prompt.h"
 
-#include "services/localize/localize_resource_manager.h"
+#include "services/localize/translated.h"
 #include "services/popup/popup_manager.h"
 #include "services/popup/toast.h"
 #include "services/server/server_manager.h"
@@ -24,8 +24,6 @@ struct ThisRun {
 StoredTime<std::chrono::seconds> LastSend() { return StoredTime<std::chrono::seconds>(REVIEW_TIME_KEY); }
 
 std::int64_t GetPassedTimeSecFromLastSend() { return LastSend().Passed(); }
-
-std::string Translated(const std::string& key) { return LocalizeResourceManager::Instance()->GetStringByKey(key); }
 
 void ShowToast(const std::string& key) {
     const Ref<Toast> toast = PopupManager::Instance()->CreateToast();

@@ -10,6 +10,7 @@
 #include "world/cats/cat_model.h"
 #include "world/cats/cat_model_play_controller.h"
 #include "world/content_select_manager.h"
+#include "world/current_world.h"
 #include "world/touch/content_select_touch_manager.h"
 
 namespace Tuvani::Velvetpaw {
@@ -26,8 +27,6 @@ constexpr Vec2 IN_THE_BASKET{0, -0.5f};
 constexpr int BOARDING_ORDER = 2;
 constexpr float FLIGHT_SECONDS = 5;
 constexpr float JUMP_SECONDS = 0.5f;
-
-bool IsInHouse() { return ContentSelectManager::Instance()->CurrentContentSelectIndex() == HOUSE_WORLD; }
 
 /// How long the child sees it fly. The words about the opened door get a little more time.
 float SecondsBeforeLeaving() {

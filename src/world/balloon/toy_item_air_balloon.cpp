@@ -8,6 +8,7 @@
 #include "foundation/scenes/d_scene_load_manager.h"
 #include "hud/ui_manager.h"
 #include "world/content_select_manager.h"
+#include "world/current_world.h"
 #include "world/touch/content_select_touch_manager.h"
 #include "world/touch/touch_object.h"
 
@@ -54,8 +55,7 @@ void ToyItemAirBalloon::PrepareTravel(CAT_TYPE passenger) {
 }
 
 void ToyItemAirBalloon::Travel() {
-    const bool isInHouse = ContentSelectManager::Instance()->CurrentContentSelectIndex() == HOUSE_WORLD;
-    DSceneLoadManager::Instance()->SceneLoad(WorldSceneName(isInHouse ? GARDEN_WORLD : HOUSE_WORLD), false,
+    DSceneLoadManager::Instance()->SceneLoad(WorldSceneName(IsInHouse() ? GARDEN_WORLD : HOUSE_WORLD), false,
                                              ScreenEffectType::Balloon);
 }
 

@@ -18,7 +18,7 @@
 #include "world/cats/cat_model.h"
 #include "world/cats/cat_model_collision.h"
 #include "world/cats/cat_model_play_controller.h"
-#include "world/content_select_manager.h"
+#include "world/current_world.h"
 #include "world/touch/content_select_touch_manager.h"
 
 namespace Tuvani::Velvetpaw {
@@ -30,8 +30,6 @@ constexpr float FADE_SECONDS = 0.25f;
 constexpr float SECONDS_BETWEEN_WISHES = 2;
 constexpr size_t FEWEST_CATS_FOR_WISHES = 2;
 constexpr size_t CATS_AT_FIRST_COMBINED_EGG = 3;
-
-bool IsInGarden() { return ContentSelectManager::Instance()->CurrentContentSelectIndex() == GARDEN_WORLD; }
 
 Vec2 RandomFloorPosition() {
     Vec2 position = DCommon::BoxCollider2DRandomPoint(ContentSelectTouchManager::Instance()->CatBoundray);

@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/common/geometry.h"
 #include "foundation/pool/m_object_pool.h"
-#include "world/content_select_manager.h"
+#include "world/current_world.h"
 #include "world/litter/garbage_item.h"
 
 namespace Tuvani::Velvetpaw {
@@ -35,7 +35,7 @@ void GarbageManager::Describe(Fields& fields) {
 }
 
 void GarbageManager::Init() {
-    zone = ContentSelectManager::Instance()->CurrentContentSelectIndex();
+    zone = CurrentWorld();
     MTest::AddButton("Garbage@Create", {this, &GarbageManager::NewCreate});
     if (CatsMakeLitter()) InitCreate();
 }

@@ -9,8 +9,8 @@
 #include "foundation/input/input_manager.h"
 #include "foundation/resolution/resolution_manager.h"
 #include "world/cats/cat_model.h"
-#include "world/content_select_manager.h"
 #include "world/content_select_nav_mesh.h"
+#include "world/current_world.h"
 #include "world/touch/scroll_movement.h"
 #include "world/touch/touch_manager.h"
 #include "world/touch/touch_object.h"
@@ -24,8 +24,6 @@ constexpr float WHOLE_HOUSE_OVERSHOOT = 0.3f;
 constexpr const char* TOUCH_EFFECT = "world/touch";
 
 Vec2 HalfView() { return ResolutionManager::Instance()->GameRealSize(); }
-
-int CurrentWorld() { return ContentSelectManager::Instance()->CurrentContentSelectIndex(); }
 
 }  // namespace
 
@@ -102,7 +100,7 @@ void ContentSelectTouchManager::BoundaryResolution() {
 }
 
 void ContentSelectTouchManager::OnViewResized() {
-    if (CurrentWorld() == HOUSE_WORLD) FitFirstRoomToView();
+    if (IsInHouse()) FitFirstRoomToView();
     BoundaryResolution();
     NavMeshRebuild();
     _cameraMovement->KeepInBoundary();

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 namespace {
 
 /// Four bars of two seconds, the last one silent, with chords between the two written voices.
-constexpr std::string_view kTune = R"(X:1
+constexpr std::string_view TUNE = R"(X:1
 M:4/4
 L:1/4
 Q:1/4=120
@@ -26,7 +26,7 @@ z4 | z G, z2 | z4 | z4 |
 
 class SoundStageTest : public testing::Test {
 protected:
-    SoundCatalogue Read(std::string_view yaml, std::string_view tune = kTune) {
+    SoundCatalogue Read(std::string_view yaml, std::string_view tune = TUNE) {
         WriteFile(folder.Path() / "a.sound.yaml", yaml);
         WriteFile(folder.Path() / "a.abc", tune);
         return SoundCatalogue(sources.emplace(folder.Path()));
@@ -83,7 +83,7 @@ TEST_F(SoundStageTest, ALoopedTuneIsExactlyItsBarsAndRingsOverItsStart) {
 
     const Channels loop = RenderClip(Plan("{tune: a.abc, loop: true, bars: [2, 3], speed: 2}"));
     WriteFile(folder.Path() / "loop.ogg", EncodeOgg(loop));
-    EXPECT_EQ(engine::OggReader(folder.Path() / "loop.ogg").FrameCount(), 2 * kSampleRate);
+    EXPECT_EQ(engine::OggReader(folder.Path() / "loop.ogg").FrameCount(), 2 * SAMPLE_RATE);
     const Signal beforeTheFirstNote(loop[0].begin(), loop[0].begin() + 16);
     EXPECT_GT(Peak(beforeTheFirstNote), 0.002f);
     EXPECT_NEAR(loop[0].back(), loop[0].front(), 0.02f);

@@ -7,10 +7,10 @@
 namespace Zelva {
 namespace {
 
-constexpr const char* kNewfoundland = "NST3:30NDT,M3.2.0,M11.1.0";
+constexpr const char* NEWFOUNDLAND = "NST3:30NDT,M3.2.0,M11.1.0";
 
 TEST(DateTime, KeepsItsKindThroughText) {
-    const TimeZone zone(kNewfoundland);
+    const TimeZone zone(NEWFOUNDLAND);
     const std::pair<const char*, const char*> cases[] = {
         {"2026-03-01T10:00:00.2500000Z", "2026-03-01T10:00:00.25Z"},
         {"2026-03-01T10:00:00.0000001Z", "2026-03-01T10:00:00.0000001Z"},
@@ -25,7 +25,7 @@ TEST(DateTime, KeepsItsKindThroughText) {
 }
 
 TEST(DateTime, ADayLaterIsTheNextDateAlsoWhenTheClocksChange) {
-    const TimeZone zone(kNewfoundland);
+    const TimeZone zone(NEWFOUNDLAND);
     EXPECT_EQ(DateTime::Parse("2026-03-07T23:30:00-03:30")->AddDays(1).ToText(), "2026-03-08T23:30:00-02:30");
 }
 

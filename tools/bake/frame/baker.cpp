@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using Records = std::map<std::string, JobRecord>;
 
-constexpr std::string_view kManifest = ".manifest.json";
+constexpr std::string_view MANIFEST = ".manifest.json";
 
 Records LoadManifest(const fs::path& path) {
     try {
@@ -31,7 +31,7 @@ public:
         : _output(folders.output),
           _sources(folders.source),
           _cache(folders.cache),
-          _previous(LoadManifest(_output / kManifest)) {}
+          _previous(LoadManifest(_output / MANIFEST)) {}
 
     Report Run(const std::vector<Stage>& stages) {
         std::map<int, std::vector<const Stage*>> rounds;
@@ -177,7 +177,7 @@ private:
         }
     }
 
-    void SaveManifest(const Records& records) const { WriteFile(_output / kManifest, nlohmann::json(records).dump()); }
+    void SaveManifest(const Records& records) const { WriteFile(_output / MANIFEST, nlohmann::json(records).dump()); }
 
     void Fail(const std::string& error) {
         if (std::ranges::count(_report.errors, error) == 0) _report.errors.push_back(error);

@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The first match counts.
-constexpr std::pair<std::string_view, Kind> kSuffixes[] = {
+constexpr std::pair<std::string_view, Kind> SUFFIXES[] = {
     {".svg", Kind::Picture},
     {".skeleton.yaml", Kind::Skeleton},
     {".anim.yaml", Kind::Animation},
@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, Kind> kSuffixes[] = {
 Kind KindOf(const fs::path& path) {
     const std::string name = "/" + path.generic_string();
     if (name.find("/text/") != std::string::npos) return Kind::Text;
-    for (const auto& [suffix, kind] : kSuffixes) {
+    for (const auto& [suffix, kind] : SUFFIXES) {
         if (name.ends_with(suffix)) return kind;
     }
     return Kind::Other;

@@ -34,7 +34,7 @@ public:
     Yaml Read(const YAML::Node& node, int depth = 0) const {
         Yaml value;
         value._where = At(node);
-        if (depth > kMaxDepth) value.Fail("an anchor holds itself");
+        if (depth > MAX_DEPTH) value.Fail("an anchor holds itself");
         if (node.IsMap()) {
             value._type = Yaml::Type::Map;
             ReadMembers(node, value, depth + 1);
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    static constexpr int kMaxDepth = 200;
+    static constexpr int MAX_DEPTH = 200;
 
     Location At(const YAML::Node& node) const { return _source.At(node.Mark().line + 1); }
 

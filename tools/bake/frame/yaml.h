@@ -22,7 +22,6 @@ public:
     Type GetType() const { return _type; }
     bool IsNull() const { return _type == Type::Null; }
     bool IsNumber() const { return _type == Type::Number; }
-    bool IsString() const { return _type == Type::String; }
     bool IsList() const { return _type == Type::List; }
     bool IsMap() const { return _type == Type::Map; }
     /// False only for a member that the map does not have.

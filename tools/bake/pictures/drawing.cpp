@@ -6,8 +6,8 @@ namespace bake::svg {
 
 namespace {
 
-constexpr std::string_view kPaletteMark = "{palette}";
-constexpr const char* kSharedFile = "shared.svg";  // every drawing imports it
+constexpr std::string_view PALETTE_MARK = "{palette}";
+constexpr const char* SHARED_FILE = "shared.svg";  // every drawing imports it
 
 std::string WithoutComments(std::string css) {
     for (size_t start = css.find("/*"); start != std::string::npos; start = css.find("/*", start)) {
@@ -38,7 +38,7 @@ bool Element::IsPicture() const { return node.parent() == drawing->Root() && nod
 Drawing::Drawing(const Source& source, const Open& open) : _source(source) {
     const auto parsed = _document.load_buffer(source.text.data(), source.text.size());
     if (!parsed) throw Error(source.AtOffset(parsed.offset), parsed.description());
-    if (source.path != kSharedFile) Import(open(std::string("/") + kSharedFile, Where(Root())));
+    if (source.path != SHARED_FILE) Import(open(std::string("/") + SHARED_FILE, Where(Root())));
     for (const std::string& path : Split(Root().attribute("data-import").value())) Import(open(path, Where(Root())));
     ReadStyles(Root());
     IndexElements(Root());
@@ -99,13 +99,13 @@ void Drawing::IndexElements(pugi::xml_node parent) {
         if (node.name() == std::string_view("palette")) continue;
         for (int index = 0; !ids.empty() && index <= std::ranges::count(ids, '|'); ++index) {
             const std::string id = Alternative(ids, index);
-            if (id.find(kPaletteMark) == std::string::npos) {
+            if (id.find(PALETTE_MARK) == std::string::npos) {
                 AddElement(id, {this, node, index});
                 continue;
             }
             if (_palettes.empty()) throw Error(Where(node), "this file has no palettes");
             for (const std::string& palette : PalettesOf(node)) {
-                AddElement(ReplaceAll(id, kPaletteMark, palette), {this, node, index, palette});
+                AddElement(ReplaceAll(id, PALETTE_MARK, palette), {this, node, index, palette});
             }
         }
         IndexElements(node);

@@ -11,13 +11,13 @@ namespace {
 
 using Node = pugi::xml_node;
 
-constexpr int kMaxDepth = 60;
-constexpr double kShapeSize = 100;    // shared shapes are drawn this many pixels across
-constexpr double kShadeSlant = 0.55;  // the light comes from above, and this much from the left
+constexpr int MAX_DEPTH = 60;
+constexpr double SHAPE_SIZE = 100;    // shared shapes are drawn this many pixels across
+constexpr double SHADE_SLANT = 0.55;  // the light comes from above, and this much from the left
 
 bool IsShape(std::string_view tag) {
-    constexpr std::string_view kShapes[] = {"path", "rect", "circle", "ellipse", "polygon", "polyline", "line"};
-    return std::ranges::count(kShapes, tag) > 0;
+    constexpr std::string_view SHAPES[] = {"path", "rect", "circle", "ellipse", "polygon", "polyline", "line"};
+    return std::ranges::count(SHAPES, tag) > 0;
 }
 
 bool IsPainted(std::string_view tag) { return IsShape(tag) || tag == "text" || tag == "tspan" || tag == "textPath"; }
@@ -153,7 +153,7 @@ private:
 
     /// Writes every copy of an element. One that is asked for by name is drawn even if the file hides it.
     void WriteCopies(Node source, Scope scope, Node parent, bool askedFor = false) try {
-        if (++scope.depth > kMaxDepth) throw std::invalid_argument("this uses itself");
+        if (++scope.depth > MAX_DEPTH) throw std::invalid_argument("this uses itself");
         Attributes attributes = scope.Resolve(source);
         const auto places = Placements(attributes);
         for (size_t index = 0; index < places.size(); ++index) {
@@ -247,7 +247,7 @@ private:
         const Node inside = Append(group, "g", {{"clip-path", "url(#" + clip + ")"}, {"data-inside", "true"}});
         if (shaded) {
             Set(layer(inside, scope.fill, "none"), "transform",
-                fmt::format("translate({} {})", -scope.shade * kShadeSlant, -scope.shade));
+                fmt::format("translate({} {})", -scope.shade * SHADE_SLANT, -scope.shade));
         }
         Scope inner = scope;
         inner.fill = ToCss(scope.fillTone.value_or(scope.tone).shade);
@@ -327,8 +327,8 @@ private:
         if (const auto size = Take(attributes, "size")) {
             const auto sides = Numbers(*size);
             if (sides.empty() || sides.front() * sides.back() == 0) throw std::invalid_argument("size must not be 0");
-            transform += fmt::format(" scale({} {})", sides.front() / kShapeSize, sides.back() / kShapeSize);
-            const double factor = std::sqrt(std::abs(sides.front() * sides.back())) / kShapeSize;
+            transform += fmt::format(" scale({} {})", sides.front() / SHAPE_SIZE, sides.back() / SHAPE_SIZE);
+            const double factor = std::sqrt(std::abs(sides.front() * sides.back())) / SHAPE_SIZE;
             for (double* length : {&scope.strokeWidth, &scope.shade, &scope.unit}) *length /= factor;
         }
         return transform;

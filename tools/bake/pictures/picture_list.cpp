@@ -9,9 +9,9 @@ namespace {
 
 using namespace svg;
 
-constexpr std::string_view kDefaultScale = "1.5";  // sharp at 1080p
+constexpr std::string_view DEFAULT_SCALE = "1.5";  // sharp at 1080p
 
-const std::map<std::string, glm::dvec2> kAnchors = {
+const std::map<std::string, glm::dvec2> ANCHORS = {
     {"center", {0.5, 0.5}}, {"top", {0.5, 0}}, {"bottom", {0.5, 1}}, {"left", {0, 0.5}}, {"right", {1, 0.5}},
 };
 
@@ -42,12 +42,12 @@ PictureSource ReadOptions(const Drawing& drawing, const std::string& id, const E
     try {
         if (id.find('/') != std::string::npos) throw std::invalid_argument("an id holds no slash: use data-atlas");
         picture.atlas = option("data-atlas", std::filesystem::path(drawing.File().path).replace_extension().string());
-        picture.scale = Numbers(option("data-scale", kDefaultScale), 1)[0];
+        picture.scale = Numbers(option("data-scale", DEFAULT_SCALE), 1)[0];
         if (picture.scale <= 0) throw std::invalid_argument("data-scale must be above 0");
         if (const std::string rect = option("data-rect"); !rect.empty()) picture.rect = ParseRect(rect);
         picture.border = ParseBorder(option("data-slice"));
-        if (const std::string pivot = option("data-pivot", "center"); kAnchors.contains(pivot)) {
-            picture.anchor = kAnchors.at(pivot);
+        if (const std::string pivot = option("data-pivot", "center"); ANCHORS.contains(pivot)) {
+            picture.anchor = ANCHORS.at(pivot);
         } else {
             const auto point = Numbers(pivot, 2);
             picture.pivot = {point[0], point[1]};

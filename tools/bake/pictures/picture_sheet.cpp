@@ -16,11 +16,11 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 using Surface = std::shared_ptr<cairo_surface_t>;
 
-constexpr double kSheetWidth = 1600;
-constexpr double kGap = 10;
-constexpr double kLabelHeight = 18;
-constexpr double kLetterWidth = 6.6;
-constexpr double kLargestSide = 780;  // bigger pictures are shrunk to this, times the zoom
+constexpr double SHEET_WIDTH = 1600;
+constexpr double GAP = 10;
+constexpr double LABEL_HEIGHT = 18;
+constexpr double LETTER_WIDTH = 6.6;
+constexpr double LARGEST_SIDE = 780;  // bigger pictures are shrunk to this, times the zoom
 
 /// One picture on the sheet.
 struct Cell {
@@ -51,7 +51,7 @@ void AddCells(const Json& index, const fs::path& folder, const SheetRequest& req
         const glm::dvec2 size = Pair(entry["size"]);
         const double longest = std::max(size.x, size.y);
         const double zoom =
-            std::min(request.zoom * std::min(1.0, kLargestSide / longest), (kSheetWidth - 2 * kGap) / size.x);
+            std::min(request.zoom * std::min(1.0, LARGEST_SIDE / longest), (SHEET_WIDTH - 2 * GAP) / size.x);
         cells.push_back({name, entry, pages[entry["page"]], index["scale"], zoom, {}, size * zoom});
     }
 }
@@ -71,14 +71,14 @@ std::vector<Cell> FindCells(const SheetRequest& request) {
 
 /// Places the cells in rows, and gives the sheet's height.
 double LayOut(std::vector<Cell>& cells) {
-    glm::dvec2 pen(kGap);
+    glm::dvec2 pen(GAP);
     double rowHeight = 0;
     for (Cell& cell : cells) {
-        const double width = std::max(cell.size.x, cell.name.size() * kLetterWidth);
-        if (pen.x + width + kGap > kSheetWidth) pen = {kGap, pen.y + std::exchange(rowHeight, 0)};
+        const double width = std::max(cell.size.x, cell.name.size() * LETTER_WIDTH);
+        if (pen.x + width + GAP > SHEET_WIDTH) pen = {GAP, pen.y + std::exchange(rowHeight, 0)};
         cell.corner = pen;
-        pen.x += width + kGap;
-        rowHeight = std::max(rowHeight, cell.size.y + kLabelHeight + kGap);
+        pen.x += width + GAP;
+        rowHeight = std::max(rowHeight, cell.size.y + LABEL_HEIGHT + GAP);
     }
     return pen.y + rowHeight;
 }
@@ -104,7 +104,7 @@ void DrawCell(cairo_t* canvas, const Cell& cell) {
     DrawPicture(canvas, cell);
 
     cairo_set_source_rgb(canvas, 0.15, 0.12, 0.2);
-    cairo_move_to(canvas, 0, cell.size.y + kLabelHeight - 4);
+    cairo_move_to(canvas, 0, cell.size.y + LABEL_HEIGHT - 4);
     cairo_show_text(canvas, cell.name.c_str());
 
     const glm::dvec2 pivot = Pair(cell.entry["pivot"]);
@@ -118,7 +118,7 @@ bool DrawSheet(const SheetRequest& request) {
     std::vector<Cell> cells = FindCells(request);
     if (cells.empty()) return false;
     const int height = static_cast<int>(LayOut(cells));
-    const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSheetWidth, height), cairo_surface_destroy);
+    const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, SHEET_WIDTH, height), cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(sheet.get()), cairo_destroy);
     cairo_set_source_rgb(canvas.get(), 0.84, 0.88, 0.90);
     cairo_paint(canvas.get());

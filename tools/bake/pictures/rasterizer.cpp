@@ -8,8 +8,8 @@ namespace {
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
-constexpr double kMargin = 3;
-constexpr double kLooseMargin = 48;  // the measure leaves out blurs and the outlines of letters
+constexpr double MARGIN = 3;
+constexpr double LOOSE_MARGIN = 48;  // the measure leaves out blurs and the outlines of letters
 
 void ThrowIfSet(GError* error) {
     if (!error) return;
@@ -40,7 +40,7 @@ Area Measure(const std::string& markup) {
     rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error);
     ThrowIfSet(error);
     const bool loose = markup.find("<filter") != std::string::npos || markup.find("<text") != std::string::npos;
-    const double margin = loose ? kLooseMargin : kMargin;
+    const double margin = loose ? LOOSE_MARGIN : MARGIN;
     return {glm::dvec2(ink.x, ink.y) - margin, glm::dvec2(ink.width, ink.height) + 2 * margin};
 }
 

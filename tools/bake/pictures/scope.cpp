@@ -6,7 +6,7 @@ namespace bake::svg {
 
 namespace {
 
-constexpr int kMaxAliasDepth = 100;
+constexpr int MAX_ALIAS_DEPTH = 100;
 
 /// Looks in the palette, then in the file. `varies` tells whether any palette has a say.
 template <class T>
@@ -86,7 +86,7 @@ std::optional<Tone> Scope::FindTone(const std::string& name) const {
 
 Tone Scope::ParseTone(const std::string& definition) const {
     Scope inner = *this;
-    if (++inner.depth > kMaxAliasDepth) throw std::invalid_argument("the colour \"" + definition + "\" names itself");
+    if (++inner.depth > MAX_ALIAS_DEPTH) throw std::invalid_argument("the colour \"" + definition + "\" names itself");
     std::vector<Tone> tones;
     for (const std::string& word : Split(definition)) {
         const auto found = inner.FindTone(word);

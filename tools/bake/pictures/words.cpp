@@ -7,10 +7,10 @@ namespace bake::svg {
 namespace {
 
 std::string Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(kBlanks);
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const size_t first = text.find_first_not_of(BLANKS);
     if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(kBlanks) + 1 - first));
+    return std::string(text.substr(first, text.find_last_not_of(BLANKS) + 1 - first));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace bake::sound {
 namespace {
 
-constexpr float kEndFadeSeconds = 0.01f;
-constexpr float kRumbleHertz = 25;
+constexpr float END_FADE_SECONDS = 0.01f;
+constexpr float RUMBLE_HERTZ = 25;
 
 Signal RenderEffect(const ClipPlan& plan) {
     Signal signal = RenderRecipe({
@@ -17,7 +17,7 @@ Signal RenderEffect(const ClipPlan& plan) {
         .parts = {*plan.recipe},
         .options = {{"pitch", fmt::to_string(plan.semitones)}, {"speed", fmt::to_string(plan.speed)}},
     });
-    HighPass(signal, kRumbleHertz);
+    HighPass(signal, RUMBLE_HERTZ);
     return signal;
 }
 
@@ -36,7 +36,7 @@ Signal RenderSpeech(const ClipPlan& plan) {
 void Finish(Signal& channel, bool seamless, size_t length) {
     if (!seamless) {
         if (length > 0) channel.resize(length);
-        FadeOut(channel, kEndFadeSeconds);
+        FadeOut(channel, END_FADE_SECONDS);
     } else if (length > 0) {
         FoldTail(channel, length);
     } else {

@@ -7,7 +7,7 @@ namespace {
 
 using Numbers = std::map<std::string_view, int>;
 
-const Numbers kInstruments = {
+const Numbers INSTRUMENTS = {
     {"piano", 0},       {"epiano", 4},      {"harpsichord", 6}, {"celesta", 8},     {"glockenspiel", 9},
     {"musicbox", 10},   {"vibraphone", 11}, {"marimba", 12},    {"xylophone", 13},  {"bells", 14},
     {"organ", 16},      {"accordion", 21},  {"harmonica", 22},  {"guitar", 24},     {"bass", 32},
@@ -21,7 +21,7 @@ const Numbers kInstruments = {
     {"applause", 126},
 };
 
-const Numbers kDrums = {
+const Numbers DRUMS = {
     {"kick", 36},     {"stick", 37},     {"snare", 38},   {"clap", 39},        {"hihat", 42},      {"lowtom", 45},
     {"openhat", 46},  {"tom", 48},       {"crash", 49},   {"ride", 51},        {"tambourine", 54}, {"splash", 55},
     {"cowbell", 56},  {"vibraslap", 58}, {"bongo", 60},   {"lowbongo", 61},    {"conga", 63},      {"agogo", 67},
@@ -42,7 +42,7 @@ int Find(const Numbers& numbers, std::string_view name, std::string_view what) {
 
 }  // namespace
 
-int InstrumentProgram(std::string_view name) { return Find(kInstruments, name, "instrument"); }
-int DrumKey(std::string_view name) { return Find(kDrums, name, "drum"); }
+int InstrumentProgram(std::string_view name) { return Find(INSTRUMENTS, name, "instrument"); }
+int DrumKey(std::string_view name) { return Find(DRUMS, name, "drum"); }
 
 }  // namespace bake::sound

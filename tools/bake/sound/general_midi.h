@@ -4,7 +4,7 @@
 
 namespace bake::sound {
 
-inline constexpr int kDrumChannel = 9;
+inline constexpr int DRUM_CHANNEL = 9;
 
 /// The program of an instrument given by name or by its General MIDI number (0 to 127). Throws when unknown.
 int InstrumentProgram(std::string_view name);

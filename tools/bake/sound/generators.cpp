@@ -7,8 +7,8 @@
 namespace bake::sound {
 namespace {
 
-constexpr float kHighestPartialHertz = 13000;
-constexpr int kVelocity = 100;
+constexpr float HIGHEST_PARTIAL_HERTZ = 13000;
+constexpr int VELOCITY = 100;
 
 struct Partial {
     float ratio, level;
@@ -17,7 +17,7 @@ struct Partial {
 template <class Value>
 using Table = std::map<std::string, Value, std::less<>>;
 
-const Table<Contour> kEnvelopes = {
+const Table<Contour> ENVELOPES = {
     {"pluck", {{1, 0.55f, 0.3f, 0.16f, 0.08f, 0.04f, 0.015f, 0}}},
     {"fall", {{1, 0}}},
     {"swell", {{0, 0.25f, 0.75f, 1, 0.6f, 0.2f, 0}}},
@@ -26,7 +26,7 @@ const Table<Contour> kEnvelopes = {
     {"flat", {{1}}},
 };
 
-const Table<std::vector<Partial>> kWaves = {
+const Table<std::vector<Partial>> WAVES = {
     {"sine", {{1, 1}}},
     {"soft", {{1, 1}, {2, 0.25f}, {3, 0.12f}}},
     {"square", {{1, 1}, {3, 0.33f}, {5, 0.2f}, {7, 0.12f}, {9, 0.07f}}},
@@ -45,13 +45,13 @@ const Value& Choose(const Table<Value>& table, std::string_view name, std::strin
 Signal Sweep(const Recipe& recipe, const Manner& manner) {
     Signal signal(SampleCount(manner.Seconds(recipe, "len", 0.2f)));
     const PitchLine pitch(recipe, manner, Duration(signal));
-    const auto& partials = Choose(kWaves, recipe.Word("wave", "sine"), "wave");
+    const auto& partials = Choose(WAVES, recipe.Word("wave", "sine"), "wave");
     double phase = 0;
     for (size_t i = 0; i < signal.size(); ++i) {
         const float hertz = pitch.HertzAt(static_cast<float>(i) / signal.size());
-        phase += kTurn * hertz / kSampleRate;
+        phase += TURN * hertz / SAMPLE_RATE;
         for (const auto& [ratio, level] : partials) {
-            if (hertz * ratio < kHighestPartialHertz) signal[i] += level * std::sin(phase * ratio);
+            if (hertz * ratio < HIGHEST_PARTIAL_HERTZ) signal[i] += level * std::sin(phase * ratio);
         }
     }
     ApplyEnvelope(signal, recipe, "pluck");
@@ -83,7 +83,7 @@ Signal PlaySteps(std::span<const std::string> steps, int (*keyOf)(std::string_vi
         const size_t colon = step.find(':');
         const float seconds = stepSeconds * (colon == std::string::npos ? 1 : ParseNumber(step.substr(colon + 1)));
         for (const std::string& name : Split(step.substr(0, colon), '/')) {
-            if (name != "-") score.notes.push_back({score.seconds, seconds * held, channel, keyOf(name), kVelocity});
+            if (name != "-") score.notes.push_back({score.seconds, seconds * held, channel, keyOf(name), VELOCITY});
         }
         score.seconds += seconds;
     }
@@ -109,10 +109,10 @@ Signal Drums(const Recipe& recipe, const Manner& manner) {
     unshifted.semitones = 0;  // another key would be another drum
     const double ratio = FromSemitones(manner.semitones);
     unshifted.speed /= ratio;
-    return Resample(PlaySteps(recipe.arguments, DrumKey, kDrumChannel, {}, recipe, unshifted), ratio);
+    return Resample(PlaySteps(recipe.arguments, DrumKey, DRUM_CHANNEL, {}, recipe, unshifted), ratio);
 }
 
-const Generator kGenerators[] = {
+const Generator GENERATORS[] = {
     {"sweep", Sweep, {"len", "env", "wave", "vibrato", "rate"}},
     {"noise", Noise, {"len", "env", "q", "vibrato", "rate"}},
     {"voice", KittenVoice, {"len", "env", "vowels", "breath", "rough", "size", "vibrato", "rate"}},
@@ -123,8 +123,8 @@ const Generator kGenerators[] = {
 }  // namespace
 
 const Generator* FindGenerator(std::string_view name) {
-    const auto found = std::ranges::find(kGenerators, name, &Generator::name);
-    return found == std::end(kGenerators) ? nullptr : found;
+    const auto found = std::ranges::find(GENERATORS, name, &Generator::name);
+    return found == std::end(GENERATORS) ? nullptr : found;
 }
 
 PitchLine::PitchLine(const Recipe& recipe, const Manner& manner, float seconds)
@@ -140,17 +140,17 @@ float PitchLine::HertzAt(float progress) const {
     const float reach = 0.25f / _octaves.points.size();
     float octaves = 0;
     for (float offset : {-1.f, -0.5f, 0.f, 0.5f, 1.f}) octaves += _octaves.At(progress + offset * reach) / 5;
-    return std::exp2(octaves + _vibratoDepth.At(progress) / 12 * std::sin(kTurn * _vibratoTurns * progress));
+    return std::exp2(octaves + _vibratoDepth.At(progress) / 12 * std::sin(TURN * _vibratoTurns * progress));
 }
 
 void ApplyEnvelope(Signal& signal, const Recipe& recipe, std::string_view fallback) {
-    constexpr float kClickFreeSeconds = 0.002f;
+    constexpr float CLICK_FREE_SECONDS = 0.002f;
     const std::string name = recipe.Word("env", fallback);
     const bool isLevels = name.find('/') != std::string::npos;
-    const Contour envelope = isLevels ? recipe.Curve("env", {{1}}) : Choose(kEnvelopes, name, "envelope");
+    const Contour envelope = isLevels ? recipe.Curve("env", {{1}}) : Choose(ENVELOPES, name, "envelope");
     for (size_t i = 0; i < signal.size(); ++i) signal[i] *= envelope.At(static_cast<float>(i) / signal.size());
-    FadeIn(signal, kClickFreeSeconds);
-    FadeOut(signal, kClickFreeSeconds);
+    FadeIn(signal, CLICK_FREE_SECONDS);
+    FadeOut(signal, CLICK_FREE_SECONDS);
 }
 
 }  // namespace bake::sound

@@ -5,14 +5,14 @@
 namespace bake::sound {
 namespace {
 
-constexpr float kQuality = 0.3f;
-constexpr size_t kBlockSamples = 4096;
+constexpr float QUALITY = 0.3f;
+constexpr size_t BLOCK_SAMPLES = 4096;
 
 class Encoder {
 public:
     explicit Encoder(int channelCount) {
         vorbis_info_init(&_info);
-        if (vorbis_encode_init_vbr(&_info, channelCount, kSampleRate, kQuality) != 0) {
+        if (vorbis_encode_init_vbr(&_info, channelCount, SAMPLE_RATE, QUALITY) != 0) {
             throw std::runtime_error("the Vorbis encoder refuses the format");
         }
         vorbis_analysis_init(&_state, &_info);
@@ -83,8 +83,8 @@ private:
 std::string EncodeOgg(const Channels& channels) {
     Encoder encoder(static_cast<int>(channels.size()));
     const size_t length = channels.front().size();
-    for (size_t from = 0; from < length; from += kBlockSamples) {
-        encoder.Write(channels, from, static_cast<int>(std::min(kBlockSamples, length - from)));
+    for (size_t from = 0; from < length; from += BLOCK_SAMPLES) {
+        encoder.Write(channels, from, static_cast<int>(std::min(BLOCK_SAMPLES, length - from)));
     }
     return encoder.Finish();
 }

@@ -15,9 +15,9 @@ namespace bake::sound {
 namespace {
 
 /// The narrator is younger and a little slower than Festival's voice.
-constexpr float kNarratorSemitones = 2.5f;
-constexpr float kNarratorSpeed = 0.96f;
-constexpr float kSpeechRumbleHertz = 120;
+constexpr float NARRATOR_SEMITONES = 2.5f;
+constexpr float NARRATOR_SPEED = 0.96f;
+constexpr float SPEECH_RUMBLE_HERTZ = 120;
 
 /// Runs a program, never through a shell, and gives what it printed.
 std::string Run(std::vector<std::string> command, const TemporaryFolder& folder) {
@@ -73,20 +73,20 @@ Score ReadTune(const Source& abc) {
 
 Signal Speak(std::string_view sentence, float semitones, float speed) {
     // She speaks slowly and is played back fast, which raises her voice without a pitch shifter's warble.
-    const float playback = FromSemitones(kNarratorSemitones + semitones);
+    const float playback = FromSemitones(NARRATOR_SEMITONES + semitones);
     const std::string voice = fmt::format(
         R"((begin (voice_cmu_us_slt_arctic_hts) (set! hts_engine_params (append hts_engine_params '(("-r" {:.3f}))))))",
-        kNarratorSpeed * speed / playback);
+        NARRATOR_SPEED * speed / playback);
 
     const TemporaryFolder folder;
     const std::filesystem::path input = folder.Path() / "sentence.txt", output = folder.Path() / "speech.raw";
     WriteFile(input, sentence);
     const std::string printed = Run(
-        {"text2wave", "-eval", voice, "-otype", "raw", "-F", std::to_string(kSampleRate), input, "-o", output}, folder);
+        {"text2wave", "-eval", voice, "-otype", "raw", "-F", std::to_string(SAMPLE_RATE), input, "-o", output}, folder);
     if (!exists(output) || is_empty(output)) throw std::runtime_error("Festival said nothing: " + printed);
 
     Signal speech = Resample(FromSixteenBits(ReadFile(output)), playback);
-    HighPass(speech, kSpeechRumbleHertz);
+    HighPass(speech, SPEECH_RUMBLE_HERTZ);
     TrimStart(speech);
     return speech;
 }

@@ -142,19 +142,19 @@ float ParseNumber(std::string_view text) {
 }
 
 int ParseNote(std::string_view text) {
-    constexpr std::string_view kOctave = "C.D.EF.G.A.B";
+    constexpr std::string_view OCTAVE = "C.D.EF.G.A.B";
     const bool hasAccidental = text.size() == 3 && (text[1] == '#' || text[1] == 'b');
     const bool isNote = (text.size() == 2 || hasAccidental) && text[0] >= 'A' && text[0] <= 'G' &&
                         std::isdigit(static_cast<unsigned char>(text.back()));
     if (!isNote) throw std::runtime_error(fmt::format("\"{}\" is not a note such as C5 or F#4", text));
     const int accidental = hasAccidental ? (text[1] == '#' ? 1 : -1) : 0;
-    return 12 * (text.back() - '0' + 1) + static_cast<int>(kOctave.find(text[0])) + accidental;
+    return 12 * (text.back() - '0' + 1) + static_cast<int>(OCTAVE.find(text[0])) + accidental;
 }
 
 float ParseFrequency(std::string_view text) {
-    constexpr int kConcertA = 69;
+    constexpr int CONCERT_A = 69;
     const bool isNote = std::isalpha(static_cast<unsigned char>(text.front()));
-    const float hertz = isNote ? 440 * FromSemitones(ParseNote(text) - kConcertA) : ParseNumber(text);
+    const float hertz = isNote ? 440 * FromSemitones(ParseNote(text) - CONCERT_A) : ParseNumber(text);
     if (hertz <= 0) throw std::runtime_error("a frequency must be above 0");
     return hertz;
 }

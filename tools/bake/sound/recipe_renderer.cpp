@@ -5,19 +5,19 @@
 namespace bake::sound {
 namespace {
 
-constexpr std::string_view kModifiers[] = {"pitch",   "speed",    "gain",    "at",    "repeat", "every",  "rise",
-                                           "scatter", "over",     "spread",  "seed",  "cut",    "fadein", "fadeout",
-                                           "lowpass", "highpass", "tremolo", "depth", "reverb", "reverse"};
+constexpr std::string_view MODIFIERS[] = {"pitch",   "speed",    "gain",    "at",    "repeat", "every",  "rise",
+                                          "scatter", "over",     "spread",  "seed",  "cut",    "fadein", "fadeout",
+                                          "lowpass", "highpass", "tremolo", "depth", "reverb", "reverse"};
 
 /// In a sequence, a part has ended once it has died down to this share of its peak.
-constexpr float kRingingOut = 0.1f;
-constexpr float kCutFadeSeconds = 0.04f;
-constexpr float kQuietestScattered = 0.4f;
+constexpr float RINGING_OUT = 0.1f;
+constexpr float CUT_FADE_SECONDS = 0.04f;
+constexpr float QUIETEST_SCATTERED = 0.4f;
 
 Signal Render(const Recipe& recipe, Manner manner);
 
 size_t BodyLength(const Signal& signal) {
-    const float floor = Peak(signal) * kRingingOut;
+    const float floor = Peak(signal) * RINGING_OUT;
     return signal.rend() - std::find_if(signal.rbegin(), signal.rend(), [=](float s) { return std::abs(s) > floor; });
 }
 
@@ -59,7 +59,7 @@ Signal RenderScattered(const Recipe& recipe, const Manner& manner) {
         Manner copy = manner;
         copy.semitones += manner.Between(-spread, spread) + recipe.Number("rise", 0) * i;
         const size_t start = i == 0 ? 0 : SampleCount(slot * (i + manner.Between(0, 1)));
-        const float gain = manner.Between(kQuietestScattered, 1);
+        const float gain = manner.Between(QUIETEST_SCATTERED, 1);
         MixInto(mix, RenderOnce(recipe, copy), start, gain);
     }
     return mix;
@@ -68,7 +68,7 @@ Signal RenderScattered(const Recipe& recipe, const Manner& manner) {
 void Shape(Signal& signal, const Recipe& recipe, const Manner& manner) {
     if (recipe.Has("cut")) {
         signal.resize(std::min(signal.size(), SampleCount(manner.Seconds(recipe, "cut", 0))));
-        FadeOut(signal, kCutFadeSeconds);
+        FadeOut(signal, CUT_FADE_SECONDS);
     }
     if (recipe.Number("reverse", 0) != 0) std::ranges::reverse(signal);
     if (recipe.Has("lowpass")) LowPass(signal, recipe.Number("lowpass", 0));
@@ -96,7 +96,7 @@ Signal Render(const Recipe& recipe, Manner manner) {
 
 }  // namespace
 
-bool IsModifier(std::string_view option) { return std::ranges::count(kModifiers, option) > 0; }
+bool IsModifier(std::string_view option) { return std::ranges::count(MODIFIERS, option) > 0; }
 
 Signal RenderRecipe(const Recipe& recipe) {
     std::mt19937 random;

@@ -5,11 +5,11 @@
 namespace bake::sound {
 namespace {
 
-constexpr int kTicksPerItem = 120;
-constexpr int kMostItems = 6;
+constexpr int TICKS_PER_ITEM = 120;
+constexpr int MOST_ITEMS = 6;
 /// The song is won a little before it ends.
-constexpr double kQuietEndSeconds = 1.5;
-constexpr double kSlack = 0.005;
+constexpr double QUIET_END_SECONDS = 1.5;
+constexpr double SLACK = 0.005;
 
 struct Plate {
     double time;
@@ -17,18 +17,18 @@ struct Plate {
 };
 
 int ItemCount(const Score::Note& note, const ChartRules& rules) {
-    if (note.length + kSlack < rules.longNote) return 1;
-    return std::clamp(static_cast<int>(note.length / 2 / rules.itemSeconds), 2, kMostItems);
+    if (note.length + SLACK < rules.longNote) return 1;
+    return std::clamp(static_cast<int>(note.length / 2 / rules.itemSeconds), 2, MOST_ITEMS);
 }
 
 std::vector<Plate> ChoosePlates(const Score& score, const ChartRules& rules) {
     std::vector<Plate> plates;
     double earliest = rules.from;
     for (const Score::Note& note : score.notes) {
-        if (note.voice != rules.voice || note.start + kSlack < earliest) continue;
+        if (note.voice != rules.voice || note.start + SLACK < earliest) continue;
         const int items = ItemCount(note, rules);
         const double end = note.start + (items - 1) * rules.itemSeconds;
-        if (end > score.seconds - kQuietEndSeconds) break;
+        if (end > score.seconds - QUIET_END_SECONDS) break;
         plates.push_back({note.start, items, note.key});
         earliest = end + std::max(rules.gap, rules.itemSeconds);
     }
@@ -52,7 +52,7 @@ std::string MakeChart(const Score& score, const ChartRules& rules) {
     for (const Plate& plate : plates) {
         lane = std::clamp(LaneByPitch(plate, plates), lane - 1, lane + 1);
         chart["noteList"].push_back(
-            {{"time", std::lround(plate.time * 1000)}, {"length", plate.items * kTicksPerItem}, {"line", lane}});
+            {{"time", std::lround(plate.time * 1000)}, {"length", plate.items * TICKS_PER_ITEM}, {"line", lane}});
     }
     return chart.dump();
 }

@@ -3,10 +3,10 @@
 namespace bake::sound {
 namespace {
 
-enum Status { kNoteOff = 0x80, kNoteOn = 0x90, kControl = 0xb0, kProgram = 0xc0, kPressure = 0xd0, kSystem = 0xf0 };
-constexpr int kMeta = 0xff, kText = 0x01, kTempo = 0x51, kMeter = 0x58;
+enum Status { NOTE_OFF = 0x80, NOTE_ON = 0x90, CONTROL = 0xb0, PROGRAM = 0xc0, PRESSURE = 0xd0, SYSTEM = 0xf0 };
+constexpr int META = 0xff, TEXT = 0x01, TEMPO = 0x51, METER = 0x58;
 /// How abc2midi marks the tracks that it makes up itself.
-constexpr std::string_view kAccompanimentLabels[] = {"gchord track", "drum track", "drone track"};
+constexpr std::string_view ACCOMPANIMENT_LABELS[] = {"gchord track", "drum track", "drone track"};
 
 class Bytes {
 public:
@@ -69,8 +69,8 @@ private:
         while (!track.AtEnd()) {
             beat += track.VariableNumber() / _ticksPerBeat;
             if (track.Peek() & 0x80) status = track.Number(1);
-            if (status >= kSystem) {
-                const int type = status == kMeta ? track.Number(1) : 0;
+            if (status >= SYSTEM) {
+                const int type = status == META ? track.Number(1) : 0;
                 ReadMeta(type, track.Take(track.VariableNumber()), beat);
             } else {
                 ReadMessage(status & 0xf0, status & 0x0f, track, beat);
@@ -82,9 +82,9 @@ private:
     }
 
     void ReadMeta(int type, Bytes data, double beat) {
-        if (type == kText && std::ranges::count(kAccompanimentLabels, data.Text())) _isAccompaniment = true;
-        if (type == kTempo) _secondsPerBeat[beat] = data.Number(3) / 1e6;
-        if (type == kMeter && beat == 0) {
+        if (type == TEXT && std::ranges::count(ACCOMPANIMENT_LABELS, data.Text())) _isAccompaniment = true;
+        if (type == TEMPO) _secondsPerBeat[beat] = data.Number(3) / 1e6;
+        if (type == METER && beat == 0) {
             const int count = data.Number(1);
             _beatsPerBar = 4.0 * count / std::exp2(data.Number(1));
         }
@@ -92,16 +92,16 @@ private:
 
     void ReadMessage(int kind, int channel, Bytes& track, double beat) {
         const int first = track.Number(1);
-        const int second = kind == kProgram || kind == kPressure ? 0 : track.Number(1);
-        if (kind == kProgram) _score.changes.push_back({beat, channel, Score::Change::kProgram, first});
-        if (kind == kControl) _score.changes.push_back({beat, channel, first, second});
-        if (kind != kNoteOn && kind != kNoteOff) return;
+        const int second = kind == PROGRAM || kind == PRESSURE ? 0 : track.Number(1);
+        if (kind == PROGRAM) _score.changes.push_back({beat, channel, Score::Change::PROGRAM, first});
+        if (kind == CONTROL) _score.changes.push_back({beat, channel, first, second});
+        if (kind != NOTE_ON && kind != NOTE_OFF) return;
 
         if (const auto held = _heldNotes.extract({channel, first})) {
             Score::Note& note = _score.notes[held.mapped()];
             note.length = beat - note.start;
         }
-        if (kind == kNoteOn && second > 0) {
+        if (kind == NOTE_ON && second > 0) {
             _heldNotes[{channel, first}] = _score.notes.size();
             _score.notes.push_back({beat, 0, channel, first, second, _isAccompaniment ? 0 : _voice});
         }
@@ -148,11 +148,11 @@ void Score::ChangeSpeed(double speed) {
 }
 
 void Score::KeepBars(int first, int last) {
-    constexpr double kSlack = 0.0005;
+    constexpr double SLACK = 0.0005;
     const double from = (first - 1) * barSeconds, to = last * barSeconds;
-    if (first < 1 || last < first || to > seconds + kSlack) throw std::runtime_error("the tune has no such bars");
-    std::erase_if(notes, [&](const Note& note) { return note.start < from - kSlack || note.start > to - kSlack; });
-    std::erase_if(changes, [&](const Change& change) { return change.time > to - kSlack; });
+    if (first < 1 || last < first || to > seconds + SLACK) throw std::runtime_error("the tune has no such bars");
+    std::erase_if(notes, [&](const Note& note) { return note.start < from - SLACK || note.start > to - SLACK; });
+    std::erase_if(changes, [&](const Change& change) { return change.time > to - SLACK; });
     for (Note& note : notes) note.start = std::max(note.start - from, 0.0);
     for (Change& change : changes) change.time = std::max(change.time - from, 0.0);
     seconds = to - from;

@@ -16,8 +16,8 @@ struct Score {
 
     /// A new instrument or controller value for a channel.
     struct Change {
-        static constexpr int kProgram = -1;
-        static Change Program(int channel, int program) { return {0, channel, kProgram, program}; }
+        static constexpr int PROGRAM = -1;
+        static Change Program(int channel, int program) { return {0, channel, PROGRAM, program}; }
 
         double time;
         int channel, controller, value;

@@ -4,22 +4,22 @@ namespace bake::sound {
 namespace {
 
 /// What is this far below the peak (-50 dB) counts as quiet.
-constexpr float kQuiet = 0.003f;
-constexpr float kHighestFilterHertz = kSampleRate * 0.45f;
+constexpr float QUIET = 0.003f;
+constexpr float HIGHEST_FILTER_HERTZ = SAMPLE_RATE * 0.45f;
 
 size_t AudibleLength(const Signal& signal) {
-    const float floor = Peak(signal) * kQuiet;
+    const float floor = Peak(signal) * QUIET;
     const auto last = std::find_if(signal.rbegin(), signal.rend(), [floor](float s) { return std::abs(s) > floor; });
     return signal.rend() - last;
 }
 
 Signal Comb(const Signal& input, size_t delay) {
-    constexpr float kFeedback = 0.76f, kDullness = 0.25f;
+    constexpr float FEEDBACK = 0.76f, DULLNESS = 0.25f;
     Signal output(input.size());
     float dulled = 0;
     for (size_t i = delay; i < input.size(); ++i) {
-        dulled = std::lerp(output[i - delay], dulled, kDullness);
-        output[i] = input[i - delay] + dulled * kFeedback;
+        dulled = std::lerp(output[i - delay], dulled, DULLNESS);
+        output[i] = input[i - delay] + dulled * FEEDBACK;
     }
     return output;
 }
@@ -33,8 +33,8 @@ void Diffuse(Signal& signal, size_t delay) {
 
 }  // namespace
 
-size_t SampleCount(double seconds) { return std::llround(std::max(seconds, 0.0) * kSampleRate); }
-float Duration(const Signal& signal) { return static_cast<float>(signal.size()) / kSampleRate; }
+size_t SampleCount(double seconds) { return std::llround(std::max(seconds, 0.0) * SAMPLE_RATE); }
+float Duration(const Signal& signal) { return static_cast<float>(signal.size()) / SAMPLE_RATE; }
 float FromDecibels(float decibels) { return std::pow(10.f, decibels / 20); }
 float FromSemitones(float semitones) { return std::exp2(semitones / 12); }
 
@@ -51,7 +51,7 @@ float Contour::At(float progress) const {
 }
 
 void Filter::Tune(float hertz, float sharpness) {
-    _gain = std::tan(kTurn / 2 * std::clamp(hertz, 1.f, kHighestFilterHertz) / kSampleRate);
+    _gain = std::tan(TURN / 2 * std::clamp(hertz, 1.f, HIGHEST_FILTER_HERTZ) / SAMPLE_RATE);
     _damping = 1 / sharpness;
 }
 
@@ -95,32 +95,32 @@ void HighPass(Signal& signal, float hertz) {
 
 void Tremolo(Signal& signal, float hertz, float depth) {
     for (size_t i = 0; i < signal.size(); ++i) {
-        signal[i] *= 1 - depth * (0.5f + 0.5f * std::cos(kTurn * hertz * i / kSampleRate));
+        signal[i] *= 1 - depth * (0.5f + 0.5f * std::cos(TURN * hertz * i / SAMPLE_RATE));
     }
 }
 
 void Reverberate(Signal& signal, float amount) {
-    constexpr float kTailSeconds = 1;
-    constexpr std::array<size_t, 6> kWalls{809, 863, 929, 983, 1033, 1087};  // delays in samples, all prime
-    signal.resize(signal.size() + SampleCount(kTailSeconds));
+    constexpr float TAIL_SECONDS = 1;
+    constexpr std::array<size_t, 6> WALLS{809, 863, 929, 983, 1033, 1087};  // delays in samples, all prime
+    signal.resize(signal.size() + SampleCount(TAIL_SECONDS));
     Signal room;
-    for (size_t delay : kWalls) MixInto(room, Comb(signal, delay), 0, 0.25f);
+    for (size_t delay : WALLS) MixInto(room, Comb(signal, delay), 0, 0.25f);
     for (size_t delay : {401, 317, 163}) Diffuse(room, delay);
     MixInto(signal, room, 0, amount);
     TrimEnd(signal);
 }
 
 Signal Resample(const Signal& signal, double ratio) {
-    constexpr int kReach = 12;  // samples to each side of the windowed sinc
+    constexpr int REACH = 12;  // samples to each side of the windowed sinc
     const double cutoff = std::min(1.0, 1 / ratio);
     const auto sinc = [](double x) { return x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x); };
     Signal result(static_cast<size_t>(signal.size() / ratio));
     for (size_t i = 0; i < result.size(); ++i) {
         const double place = i * ratio;
         const auto centre = static_cast<ptrdiff_t>(place);
-        const ptrdiff_t end = std::min(centre + kReach + 1, std::ssize(signal));
-        for (ptrdiff_t j = std::max<ptrdiff_t>(centre - kReach + 1, 0); j < end; ++j) {
-            result[i] += signal[j] * cutoff * sinc((j - place) * cutoff) * sinc((j - place) / kReach);
+        const ptrdiff_t end = std::min(centre + REACH + 1, std::ssize(signal));
+        for (ptrdiff_t j = std::max<ptrdiff_t>(centre - REACH + 1, 0); j < end; ++j) {
+            result[i] += signal[j] * cutoff * sinc((j - place) * cutoff) * sinc((j - place) / REACH);
         }
     }
     return result;
@@ -149,7 +149,7 @@ void BlendEnds(Signal& signal) {
     const size_t overlap = std::min(SampleCount(0.25), signal.size() / 8);
     const size_t length = signal.size() - overlap;
     for (size_t i = 0; i < overlap; ++i) {
-        const float angle = kTurn / 4 * i / overlap;
+        const float angle = TURN / 4 * i / overlap;
         signal[i] = signal[i] * std::sin(angle) + signal[length + i] * std::cos(angle);
     }
     signal.resize(length);

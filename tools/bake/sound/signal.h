@@ -6,10 +6,10 @@
 
 namespace bake::sound {
 
-inline constexpr int kSampleRate = 32000;
-inline constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+inline constexpr int SAMPLE_RATE = 32000;
+inline constexpr float TURN = 2 * std::numbers::pi_v<float>;
 
-/// One channel of sound at `kSampleRate`; full scale is 1.
+/// One channel of sound at `SAMPLE_RATE`; full scale is 1.
 using Signal = std::vector<float>;
 /// One signal for mono, two of equal length for stereo.
 using Channels = std::vector<Signal>;

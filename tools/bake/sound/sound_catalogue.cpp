@@ -16,10 +16,10 @@ struct Section {
 
 namespace {
 
-constexpr Section kSections[] = {
-    {"music", "Bgm", kMusicLoudness, true}, {"narration", "Narration", kSpeechLoudness, false, true},
-    {"effects", "Effect", kEffectLoudness}, {"ambience", "Effect", kAmbienceLoudness, true},
-    {"ui", "UI", kEffectLoudness},          {"clips", "", kEffectLoudness},
+constexpr Section SECTIONS[] = {
+    {"music", "Bgm", MUSIC_LOUDNESS, true}, {"narration", "Narration", SPEECH_LOUDNESS, false, true},
+    {"effects", "Effect", EFFECT_LOUDNESS}, {"ambience", "Effect", AMBIENCE_LOUDNESS, true},
+    {"ui", "UI", EFFECT_LOUDNESS},          {"clips", "", EFFECT_LOUDNESS},
 };
 
 /// An entry is its source alone, or a map of the source and its settings.
@@ -104,7 +104,7 @@ void SoundCatalogue::CollectNames(const File& file) {
         DefineOnce(_places, "recipe " + recipe.Key(), recipe.Where().ToString());
         _recipes[recipe.Key()] = recipe;
     }
-    for (const Section& section : kSections) {
+    for (const Section& section : SECTIONS) {
         for (const Yaml& entry : file.yaml[section.name].Members()) {
             DefineOnce(_places, "sound " + entry.Key(), entry.Where().ToString());
             if (!section.isSpoken) _effects[entry.Key()] = entry;
@@ -113,7 +113,7 @@ void SoundCatalogue::CollectNames(const File& file) {
 }
 
 void SoundCatalogue::ReadSections(const File& file) {
-    for (const Section& section : kSections) {
+    for (const Section& section : SECTIONS) {
         for (const Yaml& entry : file.yaml[section.name].Members()) ReadEntry(file, section, entry);
     }
 }
@@ -148,7 +148,7 @@ ClipPlan SoundCatalogue::PlanClip(const File& file, const Section& section, cons
     ClipPlan clip{.where = line.Where()};
     clip.semitones = Setting(entry, "pitch").Number(0);
     clip.speed = Setting(entry, "speed").Number(1);
-    clip.loudness = (isSpoken ? kSpeechLoudness : section.loudness) + Setting(entry, "level").Number(0);
+    clip.loudness = (isSpoken ? SPEECH_LOUDNESS : section.loudness) + Setting(entry, "level").Number(0);
     clip.seamless = Setting(entry, "loop").Bool(section.loops) && Setting(entry, "interval").Number(0) <= 0;
     clip.length = Setting(entry, "length").Number(0);
     if (clip.speed <= 0) entry.Fail("speed must be above 0");

@@ -10,13 +10,13 @@ namespace {
 
 using Json = SoundCatalogue::Json;
 
-constexpr std::string_view kClipFolder = "sounds/";
-constexpr std::string_view kClipSuffix = ".ogg";
+constexpr std::string_view CLIP_FOLDER = "sounds/";
+constexpr std::string_view CLIP_SUFFIX = ".ogg";
 
 void BakeClip(const ClipPlan& clip, Job& job) {
     try {
         const std::string ogg = job.Cached(clip.SoundKey(), [&] { return EncodeOgg(RenderClip(clip)); });
-        job.Write(fmt::format("{}{}{}", kClipFolder, clip.name, kClipSuffix), ogg, clip.where);
+        job.Write(fmt::format("{}{}{}", CLIP_FOLDER, clip.name, CLIP_SUFFIX), ogg, clip.where);
         if (clip.chart) job.Write("text/" + clip.chart->title, MakeChart(ScoreOf(clip), *clip.chart), clip.where);
     } catch (const Error&) {
         throw;
@@ -47,10 +47,10 @@ void WriteIndex(const std::filesystem::path& output, const std::vector<std::stri
     Json lengths = Json::object();
     for (const std::string& file : files) {
         const engine::OggReader reader(output / file);
-        const std::string name = file.substr(kClipFolder.size(), file.size() - kClipFolder.size() - kClipSuffix.size());
+        const std::string name = file.substr(CLIP_FOLDER.size(), file.size() - CLIP_FOLDER.size() - CLIP_SUFFIX.size());
         lengths[name] = static_cast<double>(reader.FrameCount()) / reader.SampleRate();
     }
-    job.Write(fmt::format("{}index.json", kClipFolder), lengths.dump());
+    job.Write(fmt::format("{}index.json", CLIP_FOLDER), lengths.dump());
 }
 
 void PlanIndex(Plan& plan) {
@@ -58,7 +58,7 @@ void PlanIndex(Plan& plan) {
     std::string keys;
     for (const auto& [id, record] : plan.done) {
         for (const auto& [file, where] : record.outputs) {
-            if (!file.starts_with(kClipFolder) || !file.ends_with(kClipSuffix)) continue;
+            if (!file.starts_with(CLIP_FOLDER) || !file.ends_with(CLIP_SUFFIX)) continue;
             files.push_back(file);
             keys += file + record.key;
         }

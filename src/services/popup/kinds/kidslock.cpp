@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/buttons/custom_ui_button.h"
-#include "services/localize/localize_resource_manager.h"
+#include "services/localize/translated.h"
 #include "services/popup/popup_manager.h"
 #include "services/popup/popup_style.h"
 
@@ -94,15 +94,14 @@ void Kidslock::OnShaken() {
 }
 
 void Parentgate::Open(Action onSuccess, Action onClose, int track) {
-    const Ref<LocalizeResourceManager> texts = LocalizeResourceManager::Instance();
     const Ref<PopupManager> popups = PopupManager::Instance();
     const auto pass = [popups, onSuccess] {
         popups->DestroyPopup();
         onSuccess();
     };
-    const Ref<PopupBase> gate = popups->GetExtension().CreateKidslockOrNull(
-        texts->GetStringByKey("parents_gate"), texts->GetStringByKey("yellow"), texts->GetStringByKey("green"),
-        texts->GetStringByKey("blue"), {popups, pass}, track);
+    const Ref<PopupBase> gate =
+        popups->GetExtension().CreateKidslockOrNull(Translated("parents_gate"), Translated("yellow"),
+                                                    Translated("green"), Translated("blue"), {popups, pass}, track);
     if (gate) gate->onDestroyed.Add(onClose);
 }
 
