@@ -13,7 +13,7 @@ endfunction()
 add_compile_definitions(FMT_SHARED SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL GLM_FORCE_CTOR_INIT)
 
 add_dependency_set(engine_dependencies
-    PACKAGES fmt spdlog sdl2 SDL2_image glesv2 freetype2 fribidi openal vorbisfile sqlite3 libcurl pugixml
+    PACKAGES fmt spdlog sdl2 SDL2_image libpng glesv2 freetype2 fribidi openal vorbisfile sqlite3 libcurl pugixml
     LIBRARIES box2d Recast Detour DetourCrowd)
 add_dependency_set(bake_dependencies PACKAGES yaml-cpp librsvg-2.0 cairo fluidsynth vorbisenc vorbis ogg stb)
 add_dependency_set(test_dependencies PACKAGES gtest gmock cpp-httplib)

@@ -1,12 +1,26 @@
 #include "host/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace host {
 namespace {
 
 constexpr glm::ivec2 SMALLEST_WINDOW{320, 180};
 constexpr int OFFSCREEN_SIDE = 16;  // pictures are drawn into textures, so the surface itself may be tiny
+constexpr int ICON_SIDE = 128;
+constexpr std::string_view ICON_SVG =
+#include "window_icon.inc"
+    ;
+
+void SetIcon(SDL_Window* window) {
+    SDL_RWops* drawing = SDL_RWFromConstMem(ICON_SVG.data(), ICON_SVG.size());
+    if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(drawing, ICON_SIDE, ICON_SIDE)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_RWclose(drawing);
+}
 
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -37,6 +51,7 @@ std::unique_ptr<Window> Window::Open(int width, int height, bool fullscreen) {
     window->Create(width, height,
                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window->_window, SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
+    SetIcon(window->_window);
     SDL_GL_SetSwapInterval(1);
     return window;
 }

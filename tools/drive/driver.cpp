@@ -142,7 +142,7 @@ void Driver::RequireRunning() const {
 
 void Driver::WaitFrames(int count) {
     RequireRunning();
-    for (int i = 0; i < count; ++i, ++_frame) _run->Update();
+    for (int i = 0; i < count; ++i, ++_frame) RunFrame(*_run);
 }
 
 void Driver::WaitSeconds(double seconds) { WaitFrames(FramesIn(seconds)); }

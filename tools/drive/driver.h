@@ -164,6 +164,10 @@ public:
     std::string DescribeScreen() const;
     [[noreturn]] void Fail(const std::string& why, std::source_location place = std::source_location::current());
 
+protected:
+    /// Every update goes through here, for a driver that also draws or measures.
+    virtual void RunFrame(host::GameRun& run) { run.Update(); }
+
 private:
     static constexpr int REST_FRAMES = 3;
 

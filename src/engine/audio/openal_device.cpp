@@ -11,6 +11,8 @@ namespace {
 /// Two seconds are decoded ahead, which rides out a scene load. Most effects fit whole.
 constexpr size_t QUEUED_BUFFERS = 8;
 constexpr int BUFFERS_PER_SECOND = 4;
+/// Filling the whole queue at once would make the frame in which a sound starts a slow one.
+constexpr size_t MOST_DECODED_AT_ONCE = 2;
 
 /// Streams a file through a queue of buffers.
 class OpenAlVoice : public AudioVoice {
@@ -33,7 +35,8 @@ public:
         // Read before the queue is touched: restarting a source that ran dry in between would repeat its buffers.
         const bool isRunning = Query(AL_SOURCE_STATE) == AL_PLAYING;
         DropPlayedBuffers();
-        while (_queue.size() < QUEUED_BUFFERS && QueueNextBuffer(settings.loop)) continue;
+        const size_t wanted = std::min(_queue.size() + MOST_DECODED_AT_ONCE, QUEUED_BUFFERS);
+        while (_queue.size() < wanted && QueueNextBuffer(settings.loop)) continue;
         if (_queue.empty()) return std::nullopt;
 
         alSourcef(_source, AL_GAIN, settings.gain);

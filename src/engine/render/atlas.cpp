@@ -44,7 +44,8 @@ void ReadIndex(const std::filesystem::path& file, std::string_view atlas, std::v
     std::vector<TexturePtr> pages;
     for (const Json& page : index.at("pages")) {
         const Vec2 size = PairAt(page.at("size"));
-        pages.push_back(Texture::Lazy(file.parent_path() / page.at("file").get<std::string>(), size.x, size.y));
+        pages.push_back(Texture::Lazy(file.parent_path() / page.at("file").get<std::string>(), size.x, size.y,
+                                      page.value("cover", "")));
     }
     const float scale = index.value("scale", DEFAULT_ATLAS_SCALE);
     for (const auto& [name, entry] : index.at("pictures").items()) {

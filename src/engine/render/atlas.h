@@ -1,10 +1,11 @@
 // Baked atlases. Each source drawing gives one index and its pages, so that a change rebakes only that drawing:
 //
 //   atlases/<atlas>/<source>.json     every index in the folder feeds the atlas; <atlas> may hold slashes
-//   atlases/<atlas>/<source>.0.png    straight alpha, at most 2048 px a side where the pictures allow, any size
+//   atlases/<atlas>/<source>.0.png    straight alpha, at most 4096 px a side where the pictures allow, any size
 //
 //   {"scale": 1.5,                                       page pixels a design pixel
-//    "pages": [{"file": "toys.0.png", "size": [1024, 600]}],
+//    "pages": [{"file": "toys.0.png", "size": [1024, 600],
+//               "cover": "0012..."}],                    Texture::CoverMap; default: measured at the first drawing
 //    "pictures": {"box_0": {"page": 0,
 //                           "rect": [4, 4, 170, 150],    x, y, width, height on the page, from its top left
 //                           "size": [120, 110],          design pixels, before trimming

@@ -10,8 +10,17 @@ namespace engine {
 namespace {
 
 constexpr std::size_t STENCIL_BITS = 8;
-/// Without a graphics card every page of a batch is read for every pixel, which only small shapes can afford.
-constexpr float LARGE_SHARE_OF_VIEW = 0.04f;
+/// Without a graphics card every page of a batch is read for every pixel of it. A batch may waste so much of a
+/// screenful of reads on sharing its call, and more in a pass that is running short of calls.
+constexpr float WASTE_ALLOWED = 0.02f;
+constexpr float WASTE_ALLOWED_WHEN_SHORT = 0.25f;
+constexpr std::size_t SHORT_OF_CALLS = 32;
+/// A pass without a solid backdrop has reads to spare, so there a crowd of small shapes may waste any.
+constexpr float LARGEST_IN_A_CROWD = 0.04f;
+
+// In texels a screen pixel. A page at half its size may be blown up a little before anybody could tell.
+constexpr float SHRUNK_FROM = 2;
+constexpr float SHARP_BELOW = 1.7f;
 
 float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
 
@@ -28,7 +37,9 @@ void Batcher::Add(const Shape& shape) {
     Batch& batch = _pass.batches[PlaceInBatch(shape, bounds)];
     auto page = std::ranges::find(batch.pages, shape.texture, &Batch::Page::texture);
     if (page == batch.pages.end()) page = batch.pages.insert(page, {shape.texture});
-    page->shrunk = page->shrunk || IsShrunk(shape);
+    const float texels = TexelsPerPixel(shape);
+    page->shrunk |= texels > SHRUNK_FROM;
+    page->sharp |= texels < SHARP_BELOW;
 
     const auto first = static_cast<std::uint32_t>(_pass.vertices.size());
     for (Vertex vertex : shape.vertices) {
@@ -52,11 +63,16 @@ std::size_t Batcher::PlaceInBatch(const Shape& shape, const Rect& bounds) {
     }
 
     const Material* material = shape.material && shape.material->GetShader() ? shape.material : nullptr;
-    const bool large = AreaOf(bounds) > LARGE_SHARE_OF_VIEW * AreaOf(_pass.view);
+    const float share = AreaOf(bounds) / AreaOf(_pass.view);
+    const float allowed = _pass.batches.size() < SHORT_OF_CALLS ? WASTE_ALLOWED : WASTE_ALLOWED_WHEN_SHORT;
+    const bool isInCrowd = share < LARGEST_IN_A_CROWD && std::ranges::none_of(_pass.batches, &Batch::solid);
     const auto takesPage = [&](const Batch& batch) {
         const bool hasPage = std::ranges::count(batch.pages, shape.texture, &Batch::Page::texture) > 0;
-        if (large || batch.large || shape.solid || material) return hasPage && batch.pages.size() == 1;
-        return hasPage || batch.pages.size() < Batch::MOST_PAGES;
+        const std::size_t pages = batch.pages.size() + (hasPage ? 0 : 1);
+        if (shape.solid || material) return pages == 1;
+        if (pages > Batch::MOST_PAGES) return false;
+        const float meanShare = batch.share / (batch.indices.size() / QUAD_INDICES.size());
+        return (isInCrowd && meanShare < LARGEST_IN_A_CROWD) || (pages - 1) * (batch.share + share) <= allowed;
     };
     const auto fits = [&](const Batch& batch) {
         return takesPage(batch) && batch.solid == shape.solid && batch.stencil == _stencil &&
@@ -66,21 +82,21 @@ std::size_t Batcher::PlaceInBatch(const Shape& shape, const Rect& bounds) {
     if (index == _pass.batches.size()) {
         _pass.batches.push_back({{}, material, shape.clip, _stencil, shape.solid});
     }
-    _pass.batches[index].large |= large;
+    _pass.batches[index].share += share;
 
     for (int row = low.y; row <= high.y; ++row) std::fill_n(&_topBatch[row][low.x], high.x - low.x + 1, index);
     return index;
 }
 
-bool Batcher::IsShrunk(const Shape& shape) const {
+float Batcher::TexelsPerPixel(const Shape& shape) const {
     const float pixelsPerUnit = _pass.viewport.Size().y / _pass.view.Size().y;
-    const auto isEdgeShrunk = [&](int from, int to) {
+    const auto alongEdge = [&](int from, int to) {
         const Vertex& a = shape.vertices[shape.indices[from]];
         const Vertex& b = shape.vertices[shape.indices[to]];
         const float texels = glm::length((b.uv - a.uv) * shape.texture->Size());
-        return texels > 2 * glm::distance(a.position, b.position) * pixelsPerUnit;
+        return texels / std::max(glm::distance(a.position, b.position) * pixelsPerUnit, 1e-6f);
     };
-    return isEdgeShrunk(0, 1) || isEdgeShrunk(1, 2);
+    return std::max(alongEdge(0, 1), alongEdge(1, 2));
 }
 
 void Batcher::BeginMask(float cutoff) {

@@ -42,7 +42,7 @@ private:
     };
 
     std::size_t PlaceInBatch(const Shape& shape, const Rect& bounds);
-    bool IsShrunk(const Shape& shape) const;
+    float TexelsPerPixel(const Shape& shape) const;
     std::uint8_t InnermostBit() const { return 1 << (_masks.size() - 1); }
 
     RenderPass& _pass;

@@ -34,6 +34,7 @@ struct Batch {
     struct Page {
         TexturePtr texture;
         bool shrunk = false;  // some of it is drawn at less than half its size, so it needs mipmaps
+        bool sharp = false;   // some of it is drawn larger than that, so it needs all its pixels
     };
     /// More would save few calls, and each one slows down drawing without a graphics card.
     static constexpr std::size_t MOST_PAGES = 4;
@@ -43,7 +44,7 @@ struct Batch {
     Rect clip;  // world
     StencilState stencil;
     bool solid = false;  // nothing shows through, so it needs no blending
-    bool large = false;  // it holds a large shape, and so keeps to one page
+    float share = 0;     // how much of the view its shapes add up to
     std::vector<std::uint32_t> indices;
 };
 

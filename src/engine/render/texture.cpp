@@ -38,9 +38,12 @@ TexturePtr Texture::Create(int width, int height, Pixel fill) {
     return texture;
 }
 
-TexturePtr Texture::Lazy(std::filesystem::path file, int width, int height) {
+TexturePtr Texture::Lazy(std::filesystem::path file, int width, int height, std::string_view coverMap) {
     auto texture = std::make_shared<Texture>(width, height);
     texture->_file = std::move(file);
+    if (std::ssize(coverMap) == TileCount(width) * TileCount(height)) {
+        for (const char digit : coverMap) texture->_cover.push_back(static_cast<Cover>(digit - '0'));
+    }
     return texture;
 }
 
@@ -135,6 +138,13 @@ Texture::Cover Texture::TileCover(int column, int row) const {
     if (_cover.empty()) MeasureCover();
     const int columns = TileCount(_width);
     return _cover[std::clamp(column, 0, columns - 1) + std::clamp(row, 0, TileCount(_height) - 1) * columns];
+}
+
+std::string Texture::CoverMap() const {
+    if (_cover.empty()) MeasureCover();
+    std::string digits;
+    for (const Cover cover : _cover) digits += static_cast<char>('0' + static_cast<int>(cover));
+    return digits;
 }
 
 void Texture::MeasureCover() const {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +33,8 @@ public:
     static TexturePtr Decode(std::span<const std::uint8_t> bytes);
     /// Null when the file is missing or damaged.
     static TexturePtr ReadFile(const std::filesystem::path& file);
-    /// A texture that reads its file only when its pixels are needed, and lets them go again once they are drawn.
-    static TexturePtr Lazy(std::filesystem::path file, int width, int height);
+    /// A texture that reads its PNG file only when its pixels are needed. Given its CoverMap, drawing never keeps them.
+    static TexturePtr Lazy(std::filesystem::path file, int width, int height, std::string_view coverMap = {});
 
     Texture(int width, int height) : _width(width), _height(height) {}
 
@@ -50,6 +52,9 @@ public:
     void SetPixels(std::span<const Color> colors);
     std::span<const Pixel> Pixels() const;
     std::span<Pixel> EditPixels();
+    /// Shows every row, the top one first. A lazy texture streams them from its file, and stays unloaded.
+    using RowReader = std::function<void(int y, std::span<const Pixel> row)>;
+    void ReadRows(const RowReader& read) const;
     /// Shows the changes made since the texture was last drawn.
     void Apply() { ++_version; }
 
@@ -70,6 +75,8 @@ public:
     enum class Cover : std::uint8_t { Clear, Mixed, Solid };
     static constexpr int TILE_SIZE = 32;
     Cover TileCover(int column, int row) const;
+    /// The same as a digit for each tile.
+    std::string CoverMap() const;
 
 private:
     void LoadPixels() const;

@@ -1,6 +1,7 @@
 // The part of Texture that reads and writes PNG and JPEG.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -72,7 +73,59 @@ std::vector<std::uint8_t> Encode(const Texture& texture, Save save) {
     return bytes;
 }
 
+/// Reads a PNG file a row at a time. The library reports a fault by a long jump, so each call catches its own.
+class PngRows {
+public:
+    explicit PngRows(const std::filesystem::path& file) : _file(std::fopen(file.c_str(), "rb")) {}
+    PngRows(const PngRows&) = delete;
+    ~PngRows() {
+        png_destroy_read_struct(&_png, &_info, nullptr);
+        if (_file) std::fclose(_file);
+    }
+
+    /// False unless the file holds an image of this size, row after row.
+    bool Open(png_uint_32 width, png_uint_32 height) {
+        if (!_file || !_info) return false;
+        if (setjmp(png_jmpbuf(_png))) return false;
+        png_init_io(_png, _file);
+        png_read_info(_png, _info);
+        png_set_add_alpha(_png, 0xff, PNG_FILLER_AFTER);
+        png_set_expand(_png);
+        png_set_gray_to_rgb(_png);
+        png_set_strip_16(_png);
+        png_read_update_info(_png, _info);
+        return png_get_rowbytes(_png, _info) == width * sizeof(Pixel) && png_get_image_height(_png, _info) == height &&
+               png_get_interlace_type(_png, _info) == PNG_INTERLACE_NONE;
+    }
+
+    bool Read(std::span<Pixel> row) {
+        if (setjmp(png_jmpbuf(_png))) return false;
+        png_read_row(_png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        return true;
+    }
+
+private:
+    static void FailQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+    std::FILE* _file;
+    png_structp _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailQuietly, nullptr);
+    png_infop _info = png_create_info_struct(_png);
+};
+
 }  // namespace
+
+void Texture::ReadRows(const RowReader& read) const {
+    int y = _height - 1;
+    if (_pixels.empty()) {
+        PngRows file(_file);
+        std::vector<Pixel> row(_width);
+        if (file.Open(_width, _height)) {
+            for (; y >= 0 && file.Read(row); --y) read(y, row);
+        }
+    }
+    // Loading reports a file that could not be streamed to its end.
+    for (; y >= 0; --y) read(y, Pixels().subspan(static_cast<std::size_t>(y) * _width, _width));
+}
 
 TexturePtr Texture::Decode(std::span<const std::uint8_t> bytes) {
     return ReadStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/d_scene_base.h"
 #include "foundation/scenes/d_screen_effect_manager.h"
+#include "foundation/screen_effect/fade.h"
 #include "services/sound/sound_manager.h"
 
 namespace Zelva {
@@ -24,6 +25,15 @@ public:
     Action Signal() const {
         return {WholeRun(), [done = _done] { *done = true; }};
     }
+
+    Action SignalAfter(Action action) const {
+        return {WholeRun(), [action, signal = Signal()] {
+                    action();
+                    signal();
+                }};
+    }
+
+    bool IsDone() const { return *_done; }
 
     Wait Done() const {
         return Until([done = _done] { return *done; });
@@ -135,39 +145,31 @@ Task DSceneLoadManager::UncoverScreen(ScreenEffectType effect) {
     if (effect == ScreenEffectType::Fade) Fades()->ClearFade();
 }
 
-void DSceneLoadManager::FadeIn(Action oncompleted, float duration) {
-    SetSceneLoading(true);
-    Fades()->FadeInWithWhite(oncompleted, duration);
-}
+void DSceneLoadManager::FadeIn(Action oncompleted, float duration) { Run(CFadeIn(oncompleted, duration)); }
 
-void DSceneLoadManager::FadeOut(Action oncompleted, float duration) {
-    Fades()->FadeOut({this,
-                      [this, oncompleted] {
-                          oncompleted();
-                          SetSceneLoading(_isChangingScene);
-                      }},
-                     duration, {this, [this] { SetSceneLoading(_isChangingScene); }});
-}
+void DSceneLoadManager::FadeOut(Action oncompleted, float duration) { Run(CFadeOut(oncompleted, duration)); }
 
+// Whoever kills all tweens kills a fade too. Both fades then end all the same, since their caller must go on.
 Task DSceneLoadManager::CFadeIn(Action oncompleted, float duration) {
     const Completion faded;
-    FadeIn({this,
-            [oncompleted, signal = faded.Signal()] {
-                oncompleted();
-                signal();
-            }},
-           duration);
-    co_await faded.Done();
+    SetSceneLoading(true);
+    Fades()->FadeInWithWhite(faded.SignalAfter(oncompleted), duration);
+    co_await faded.DoneWithin(duration);
+    const bool wasCancelled = !_isSceneLoading || _isChangingScene;
+    if (faded.IsDone() || wasCancelled) co_return;
+    const auto veil = DScreenEffectManager::Instance()->GetFade();
+    veil->Clear();
+    veil->SetAlpha(1);
+    oncompleted();
 }
 
 Task DSceneLoadManager::CFadeOut(Action oncompleted, float duration) {
     const Completion faded;
-    FadeOut({this,
-             [oncompleted, signal = faded.Signal()] {
-                 oncompleted();
-                 signal();
-             }},
-            duration);
+    const Action finish = faded.SignalAfter({this, [this, oncompleted] {
+                                                 oncompleted();
+                                                 SetSceneLoading(_isChangingScene);
+                                             }});
+    Fades()->FadeOut(finish, duration, finish);
     co_await faded.Done();
 }
 

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "support/child_process.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -68,6 +69,24 @@ TEST_F(HttpTest, TellsSuccessErrorStatusAndNetworkFailureApart) {
         EXPECT_EQ(response.error.empty(), status == 200);
         EXPECT_FALSE(response.timedOut);
     }
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    const TemporaryFolder folder;
+    const std::string key = folder / "key.pem";
+    const std::string certificate = folder / "certificate.pem";
+    ChildProcess openssl({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1",
+                          "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+    ASSERT_EQ(openssl.Wait(), 0) << openssl.Errors();
+    const ChildProcess impostor(
+        {"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate});
+    const auto portAt = [&] { return impostor.Output().find("127.0.0.1:"); };
+    ASSERT_TRUE(Eventually([&] { return portAt() != std::string::npos; })) << impostor.Errors();
+    const int port = std::stoi(impostor.Output().substr(portAt() + std::strlen("127.0.0.1:")));
+
+    const HttpResponse response = Exchange(HttpRequest::Get(fmt::format("https://127.0.0.1:{}/", port)));
+    EXPECT_EQ(response.status, 0);
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
 }
 
 TEST_F(HttpTest, ASilentServerTimesOutInRealTime) {

@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
+#include "support/temporary_folder.h"
 
 using namespace engine;
 
@@ -58,7 +59,7 @@ children:
 TEST_F(DrawingTest, PagesShareCallsWithoutChangingWhatIsInFront) {
     std::vector<TexturePtr> pages;
     for (int i = 0; i < 8; ++i) {
-        pages.push_back(Texture::Create(20, 20, i % 2 == 0 ? RED : GREEN));
+        pages.push_back(Texture::Create(10, 10, i % 2 == 0 ? RED : GREEN));
         Show(pages.back())->Object()->SetPosition({i * 0.5f - 1.75f, 0});
     }
     EXPECT_EQ(Graphics::CaptureFrame().drawCalls, 2);
@@ -83,6 +84,43 @@ TEST_F(DrawingTest, ShrunkPicturesAreSmooth) {
     for (int i = 0; i < 256 * 256; i += 4) stripes->EditPixels()[i] = WHITE;
     Show(stripes)->Object()->SetLocalScale(0.2f);
     ExpectPixels({{{0, 0}, {64, 64, 64}}, {{0.01f, 0}, {64, 64, 64}}, {{0.02f, 0}, {64, 64, 64}}});
+}
+
+TEST_F(DrawingTest, APageThatWasOnlyDrawnSmallIsSharpWhenItGrows) {
+    const TemporaryFolder folder;
+    const TexturePtr drawn = Texture::Create(200, 300, RED);
+    for (int i = 0; i < 200 * 100; ++i) drawn->EditPixels()[i] = i % 2 == 0 ? WHITE : BLACK;
+    ASSERT_TRUE(drawn->WritePng(folder / "page.png"));
+    const Ref<Sprite> sprite = Show(Texture::Lazy(folder / "page.png", 200, 300, drawn->CoverMap()));
+
+    sprite->Object()->SetLocalScale(0.4f);
+    ExpectPixels({{{0, -0.5f}, {128, 128, 128}}, {{0, -0.23f}, {128, 128, 128}}, {{0, -0.17f}, RED}, {{0, 0.5f}, RED}});
+    sprite->Object()->SetLocalScale(1);
+    ExpectPixels({{{0.005f, -1}, WHITE}, {{0.015f, -1}, BLACK}, {{0, 1.4f}, RED}});
+}
+
+// A page whose file has gone shows whether the device still has its copy.
+TEST_F(DrawingTest, PagesOutOfSightAreFreedOnlyWhenTheyOutgrowTheBudget) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(Texture::Create(64, 64, RED)->WritePng(folder / "page.png"));
+    const Ref<Sprite> sprite = Show(Texture::Lazy(folder / "page.png", 64, 64));
+    const Picture page = sprite->picture;
+    ExpectPixels({{{0, 0}, RED}});
+    std::filesystem::remove(folder / "page.png");
+
+    std::vector<TexturePtr> others;
+    const auto showOthersAndThePageAgain = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            sprite->picture = Picture::FromTexture(others.emplace_back(Texture::Create(2048, 2048, GREEN)));
+            Graphics::CaptureFrame();
+        }
+        sprite->picture = page;
+        Graphics::CaptureFrame();
+    };
+    showOthersAndThePageAgain(2);
+    EXPECT_EQ(TakeErrors().size(), 0);
+    showOthersAndThePageAgain(8);
+    EXPECT_EQ(TakeErrors().size(), 1);
 }
 
 TEST_F(DrawingTest, SlicesKeepTheirBorderAndTilesScroll) {

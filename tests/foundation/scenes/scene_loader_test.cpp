@@ -63,6 +63,26 @@ TEST_F(SceneLoaderTest, KillingAllTweensAtAnyMomentLeavesNoVeilAndNoBlocker) {
     }
 }
 
+Task FadeInAndOut(Ref<DSceneLoadManager> loader, Action whenCovered, bool* ended) {
+    co_await loader->CFadeIn(whenCovered, 1);
+    co_await loader->CFadeOut({}, 1);
+    *ended = true;
+}
+
+TEST_F(SceneLoaderTest, AFadeWithinASceneEndsThoughItsTweenIsKilled) {
+    for (const float moment : {0.5f, 1.5f}) {
+        int timesCovered = 0;
+        bool ended = false;
+        loader->Run(FadeInAndOut(loader, {WholeRun(), [&] { timesCovered += IsCovered(); }}, &ended));
+        RunSeconds(moment);
+        Tween::KillAll();
+        RunSeconds(3);
+        ASSERT_TRUE(ended) << moment;
+        EXPECT_EQ(timesCovered, 1) << moment;
+        EXPECT_FALSE(loader->IsSceneLoading() || IsCovered() || IsBlocked()) << moment;
+    }
+}
+
 TEST_F(SceneLoaderTest, LoadsAreRefusedBetweenAFadeInAndItsFadeOutAndAnUnknownSceneLocksNothing) {
     loader->FadeIn({}, 0.1f);
     RunSeconds(1);

@@ -33,10 +33,6 @@ Image Image::Crop(PixelRect rect) const {
     return part;
 }
 
-bool Image::IsOpaque() const {
-    return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return AlphaOf(pixel) == 0xff; });
-}
-
 void Image::Paste(const Image& other, glm::ivec2 corner, int padding) {
     for (int y = -padding; y < other.size.y + padding; ++y) {
         const int row = std::clamp(y, 0, other.size.y - 1);

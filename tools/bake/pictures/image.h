@@ -27,7 +27,6 @@ struct Image {
     /// All that is not clear, and one clear pixel round it where there is room. Its size is 0 if all is clear.
     PixelRect InkBounds() const;
     Image Crop(PixelRect rect) const;
-    bool IsOpaque() const;
 
     /// Copies another image in, and repeats its edge pixels outward so that filtering never meets a neighbour.
     void Paste(const Image& other, glm::ivec2 corner, int padding);

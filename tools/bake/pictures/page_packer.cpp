@@ -6,7 +6,10 @@ namespace bake {
 
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = 4096;
+/// A backdrop gets a page of its own, so that showing it does not load the other themes' too.
+constexpr int kLargestSharedArea = 600'000;
+constexpr int kLongestSharedSide = 2048;
 
 /// Wide enough for the widest rectangle, and about square when all fit on it.
 int PageWidth(const std::vector<stbrp_rect>& rects) {
@@ -46,7 +49,7 @@ Packing PackPages(const std::vector<glm::ivec2>& sizes) {
     std::vector<stbrp_rect> rects;
     for (int index = 0; index < std::ssize(sizes); ++index) {
         const glm::ivec2 size = sizes[index];
-        if (size.x > kPageSide || size.y > kPageSide) {
+        if (std::max(size.x, size.y) > kLongestSharedSide || size.x * size.y > kLargestSharedArea) {
             packing.places[index].page = static_cast<int>(packing.pageSizes.size());
             packing.pageSizes.push_back(size);
         } else {
@@ -54,6 +57,7 @@ Packing PackPages(const std::vector<glm::ivec2>& sizes) {
         }
     }
     while (!rects.empty()) FillPage(rects, packing);
+    for (glm::ivec2& size : packing.pageSizes) size += size % 2;  // the game may keep a page at half its size
     return packing;
 }
 

@@ -8,6 +8,7 @@
 #include "bake/pictures/page_packer.h"
 #include "bake/pictures/picture_list.h"
 #include "bake/pictures/words.h"
+#include "engine/render/texture.h"
 
 namespace bake {
 
@@ -60,7 +61,6 @@ Cutout Draw(const PictureSource& picture) {
     cutout.entry["pivot"] = ToJson({anchor.x, 1 - anchor.y});
     cutout.entry["joint"] = ToJson(area.corner + anchor * area.size);
     if (!picture.border.empty()) cutout.entry["border"] = picture.border;
-    if (cutout.image.IsOpaque()) cutout.entry["opaque"] = true;
     return cutout;
 }
 
@@ -87,7 +87,7 @@ public:
 
     std::string CacheKey() const { return Json{_names, _recipes}.dump(); }
 
-    /// {"pictures": the entries, "pages": [{"size", "png"}]}
+    /// {"pictures": the entries, "pages": [{"size", "cover", "png"}]}
     Json Bake() const {
         std::vector<Cutout> cutouts = DrawAll();
         std::vector<glm::ivec2> sizes;
@@ -124,8 +124,10 @@ private:
         std::vector<Json> encoded(pages.size());
         ForEachInParallel(pages.size(), [&](size_t index) {
             const std::string png = pages[index].ToPng();
+            const std::vector<std::uint8_t> bytes(png.begin(), png.end());
             encoded[index] = {{"size", {pages[index].size.x, pages[index].size.y}},
-                              {"png", Json::binary({png.begin(), png.end()})}};
+                              {"cover", engine::Texture::Decode(bytes)->CoverMap()},
+                              {"png", Json::binary(bytes)}};
         });
         return encoded;
     }
@@ -166,7 +168,7 @@ void BakePictures(const Source& source, Job& job) {
 }
 
 const bool registered = RegisterStage(
-    {.name = "pictures", .version = 1, .plan = [](Plan& plan) { plan.ForEach(Kind::Picture, BakePictures); }});
+    {.name = "pictures", .version = 3, .plan = [](Plan& plan) { plan.ForEach(Kind::Picture, BakePictures); }});
 
 }  // namespace
 

@@ -119,6 +119,7 @@ public:
 
 private:
     void DrawPasses(std::span<const RenderPass> passes) {
+        _textures.BeginFrame(passes);
         glDisable(GL_SCISSOR_TEST);
         ClearTo({0, 0, 0, 1});
         // Every mask wipes its own bit, so the stencil is cleared once, and only when it is needed.
@@ -156,9 +157,10 @@ private:
 
     void Prepare(const RenderPass& pass, const Batch& batch) {
         int nextUnit = 0;
-        for (const Batch::Page& page : batch.pages) _textures.Bind(page.texture, nextUnit++, page.shrunk);
-        ProgramFor(batch).Use(pass, batch,
-                              [this](const TexturePtr& texture, int unit) { _textures.Bind(texture, unit, false); });
+        for (const Batch::Page& page : batch.pages) _textures.Bind(page, nextUnit++);
+        ProgramFor(batch).Use(pass, batch, [this](const TexturePtr& texture, int unit) {
+            _textures.Bind({.texture = texture, .sharp = true}, unit);
+        });
         SetBox(glScissor, MapRect(batch.clip, pass.view, pass.viewport));
         SetEnabled(GL_BLEND, !batch.solid);
         SetStencil(batch.stencil);
