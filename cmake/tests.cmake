@@ -7,7 +7,6 @@ target_include_directories(velvetpaw-tests PRIVATE tests)
 add_dependencies(velvetpaw-tests velvetpaw velvetpaw-drive velvetpaw-tour)  # some tests start them
 gtest_discover_tests(velvetpaw-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
-<<<<<<< Updated upstream
 # The tour takes the journeys' steps.
 set(tour_steps dress_steps food_bot mini_game_steps run_bot world_steps)
 list(TRANSFORM tour_steps REPLACE ".+" "tests/journeys/\\0.cpp")
@@ -15,11 +14,7 @@ add_program(velvetpaw-tour tools/tour/main.cpp tests/support/saved_state.cpp ${t
             LAYERS drive USES test_dependencies)
 target_include_directories(velvetpaw-tour PRIVATE tests)
 
-find_sources(bench_sources tools/bench)
-add_program(velvetpaw-bench tools/bench/main.cpp tests/support/saved_state.cpp ${bench_sources}
-=======
 add_program(velvetpaw-bench tools/bench/crowd/main.cpp tools/bench/crowd/crowd_bench.cpp
->>>>>>> Stashed changes
             LAYERS drive USES bench_dependencies)
 
 # The budgets are measured while the journeys' bots play.
