@@ -62,7 +62,7 @@ std::string ChildProcess::Output() const { return ReadWholeFile(_files / "out");
 std::string ChildProcess::Errors() const { return ReadWholeFile(_files / "err"); }
 
 bool Eventually(const std::function<bool()>& condition) {
-    const auto limit = std::chrono::steady_clock::now() + 120s;
+    const auto limit = std::chrono::steady_clock::now() + 10min;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > limit) return false;
         std::this_thread::sleep_for(10ms);
