@@ -109,9 +109,7 @@ void PlayUntil(Driver& game, const std::string& what, const std::function<bool()
     }
 }
 
-void PlayTutorial(Driver& game) {
-    PlayUntil(game, "their end", [] { return LevelOf(CAT_TYPE::orange) == GROWN_LEVEL; });
-}
+void PlayTutorial(Driver& game) { PlayUntil(game, "their end", IsOver); }
 
 void RaiseCat(Driver& game, CAT_TYPE type) {
     world_steps::BringIntoView(game, Cat(type));
@@ -129,5 +127,7 @@ int LevelOf(CAT_TYPE type) {
 }
 
 int LessonsDone() { return Prefs::GetInt(DGameKeyBundle::InsideTutorialIndex); }
+
+bool IsOver() { return LevelOf(CAT_TYPE::orange) == GROWN_LEVEL; }
 
 }  // namespace tutorial_steps

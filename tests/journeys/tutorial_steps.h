@@ -28,5 +28,7 @@ void RaiseCat(drive::Driver& game, CAT_TYPE type);
 /// -1 for a cat that is not owned.
 int LevelOf(CAT_TYPE type);
 int LessonsDone();
+/// The orange cat is grown.
+bool IsOver();
 
 }  // namespace tutorial_steps

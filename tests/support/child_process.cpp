@@ -47,6 +47,11 @@ void ChildProcess::Signal(int signal) const {
     if (_pid) kill(_pid, signal);
 }
 
+bool ChildProcess::HasEnded() const {
+    siginfo_t ending{};
+    return !_pid || waitid(P_PID, _pid, &ending, WEXITED | WNOHANG | WNOWAIT) != 0 || ending.si_pid != 0;
+}
+
 int ChildProcess::Wait() {
     if (!_pid) throw std::logic_error("It has been waited for already.");
     int status = 0;

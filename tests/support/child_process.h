@@ -14,6 +14,7 @@ public:
     ~ChildProcess();
 
     void Signal(int signal) const;
+    bool HasEnded() const;
     /// Its exit status; -1 if a signal ended it, or if it does not end.
     int Wait();
     std::string Output() const;

@@ -24,10 +24,23 @@ void FitAll() {
 const FrameHook earlyHook{Phase::Input, FitAll};
 const FrameHook lateHook{Phase::Layout, Canvas::ForceUpdateAll};
 
+/// Every frame of a touch walks the whole scene, and comparing exact types is far cheaper than FindComponents' casts.
+void CollectCanvases(const SceneObject& parent, std::vector<Ref<Canvas>>& canvases) {
+    for (const auto& child : parent.ChildList()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        for (const auto& candidate : child->ComponentList()) {
+            Component& component = *candidate;
+            if (typeid(component) == typeid(Canvas)) canvases.push_back(&static_cast<Canvas&>(component));
+        }
+        CollectCanvases(*child, canvases);
+    }
+}
+
 }  // namespace
 
 std::vector<Ref<Canvas>> Canvas::FrontToBack() {
-    std::vector<Ref<Canvas>> canvases = Scenes::FindComponents<Canvas>();
+    std::vector<Ref<Canvas>> canvases;
+    CollectCanvases(Scenes::Top(), canvases);
     std::erase_if(canvases, [](Ref<Canvas> canvas) { return !canvas->IsEnabled() || !canvas->SortsOnItsOwn(); });
     std::ranges::stable_sort(canvases, {}, [](Ref<Canvas> canvas) {
         const Ref<Camera> camera = canvas->ViewCamera();

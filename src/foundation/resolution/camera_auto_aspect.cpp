@@ -28,7 +28,9 @@ void CameraAutoAspect::Awake() {
 }
 
 void CameraAutoAspect::Update() {
-    if (isRefreshPerUpdate) RefreshResolution();
+    if (isRefreshPerUpdate) return RefreshResolution();
+    // A zoom has taken over the camera's size, but the bars must still follow the window.
+    _camera->viewport = Rect::FromCenter({0.5f, 0.5f}, GetRealGameResolution() / Screen::Size());
 }
 
 void CameraAutoAspect::SetSafetyArea(Vec2 area) {
