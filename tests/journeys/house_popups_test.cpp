@@ -75,6 +75,16 @@ TEST_F(HousePopups, AnAdvertTakesTwentyMinutesOffAnEggUntilItIsReady) {
     EXPECT_FALSE(Sees(With("UIInputCatEggSlider")));
 }
 
+TEST_F(HousePopups, AClockSetBackCostsAnEggNoMoreThanItsWholeWait) {
+    OpenHouse(*this, SavedState::AfterTutorial().Egg(CAT_TYPE::cheese, 0s));
+    JumpClock(-25h);
+    WaitSeconds(20);
+    EXPECT_TRUE(Sees(With("UIInputCatEggSlider")));
+    Restart();
+    WaitForHouse(*this);
+    WaitUntilGone(With("UIInputCatEggSlider"), 15);
+}
+
 TEST_F(HousePopups, TheCoinAdvertPaysTenOnlyWhenWatchedToTheEnd) {
     for (const auto& [answer, coins] : {std::pair{host::AdvertOutcome::Close, 0}, {host::AdvertOutcome::Reward, 10}}) {
         options.advert = answer;

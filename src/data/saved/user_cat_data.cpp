@@ -96,6 +96,15 @@ void UserCatData::CatBonusTime(CAT_TYPE type) {
     Save();
 }
 
+DateTime UserCatData::LaidAt(CAT_TYPE type) {
+    const Ref<CatData> cat = GetCatData(type);
+    if (const DateTime now = DateTime::UtcNow(); now.SecondsSince(cat->inittime) < 0) {
+        cat->inittime = now;
+        Save();
+    }
+    return cat->inittime;
+}
+
 void UserCatData::CatCractCount(CAT_TYPE type) {
     ++GetCatData(type)->crackCount;
     Save();

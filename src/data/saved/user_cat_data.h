@@ -36,6 +36,8 @@ public:
     void CatReward(Ref<CatData> data);
     /// Lets the egg hatch 20 minutes sooner.
     void CatBonusTime(CAT_TYPE type);
+    /// When its egg was made. After the clock was set back beyond that, the wait begins anew instead of growing.
+    DateTime LaidAt(CAT_TYPE type);
 
     // These four throw for a cat that is not owned.
     void CatCractCount(CAT_TYPE type);

@@ -56,7 +56,7 @@ Task UIInputCatEggSlider::ITimerstart() {
 
 bool UIInputCatEggSlider::ShowTimeLeft(std::chrono::seconds ahead) {
     const std::chrono::duration<double> whole(GameData::Instance()->GetDBCatData(_catType).openTime);
-    const DateTime laid = UserControl::UserData().userCatData.GetCatData(_catType)->inittime;
+    const DateTime laid = UserControl::UserData().userCatData.LaidAt(_catType);
     const std::chrono::duration<double> left = whole - (DateTime::UtcNow() + ahead - laid);
     const bool isRunning = left.count() > 0;
     _fill->fillAmount = isRunning ? Clamp01(1 - left / whole) : 1;
