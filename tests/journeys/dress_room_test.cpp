@@ -53,10 +53,12 @@ TEST_F(DressRoom, BoughtClothesComeHomeToAPartyAndAreStillWornAfterARestart) {
     WaitSeconds(1.5);
     ShotAtEachShape("dance");
     ComeHomeToParty(*this);
+    Shot("home");
     EXPECT_EQ(Outfit(AtHome(sherbet)), OUTFIT);
 
     Restart();
     WaitForHouse(*this);
+    Shot("restarted");
     EXPECT_EQ(Outfit(AtHome(sherbet)), OUTFIT);
     EXPECT_EQ(Coins(), 15);
 }

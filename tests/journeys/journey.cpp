@@ -57,6 +57,12 @@ void Journey::Shot(const std::string& name) {
     if (std::getenv("VELVETPAW_SHOTS")) SaveShot(_shotFolder / (name + ".png"));
 }
 
+void Journey::KeepBesideShots(const fs::path& file) {
+    if (!std::getenv("VELVETPAW_SHOTS")) return;
+    fs::create_directories(_shotFolder);
+    fs::copy_file(file, _shotFolder / file.filename(), fs::copy_options::overwrite_existing);
+}
+
 void Journey::ShotAtEachShape(const std::string& name) {
     const auto adaptTo = [this](const Shape& shape) {
         Resize(shape.width, shape.height);

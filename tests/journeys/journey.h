@@ -17,6 +17,8 @@ public:
     void Shot(const std::string& name);
     /// The same at 16:9, 4:3 and 13:6. The screen is resized either way, so that the journey always plays alike.
     void ShotAtEachShape(const std::string& name);
+    /// Copies a file that the game wrote, a photo say, beside the shots, under the same condition.
+    void KeepBesideShots(const std::filesystem::path& file);
 
 protected:
     Journey();

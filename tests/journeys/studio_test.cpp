@@ -1,6 +1,8 @@
 #include "data/d_game_key_bundle.h"
 #include "engine/render/graphics.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/image.h"
+#include "journeys/album_steps.h"
 #include "journeys/journey.h"
 #include "journeys/studio_steps.h"
 #include "rooms/photos/photo_game_data.h"
@@ -86,12 +88,27 @@ TEST_F(Studio, AStagedPhotoShowsWhatWasInTheFrameAndEndsInTheAlbum) {
     EXPECT_LT(ShareThatDiffers(*photo, *framed), 0.1f);
     EXPECT_GT(ShareThatDiffers(*photo->Crop(730, 190, 60, 70), *framed->Crop(730, 190, 60, 70)), 0.5f) << "the shutter";
 
+    const std::string taken = Core::GameData::GetLastImageName();
+    KeepBesideShots(Core::Util::SketchbookFolder() / taken);
     WaitForSound("narr_kitten_36");
     Shot("card");
     WaitForHouse(*this);
     EXPECT_TRUE(Core::GameData::SaveNewImage());
     EXPECT_TRUE(Heard("narr_kitten_33"));
     EXPECT_TRUE(SawEvent("contents_playtime_camera"));
+
+    TapWhenShown("AlbumButton");
+    WaitForSound("album_last_photo");
+    WaitSeconds(0.7);
+    Shot("reveal");
+    EXPECT_EQ(Get<Image>("Window/Photo")->picture.Name(), taken);
+    album_steps::WaitForPage(*this);
+    EXPECT_EQ(album_steps::PhotoIn(*this, 0), taken);
+    album_steps::ZoomPhoto(*this, 0);
+    Shot("zoom");
+    album_steps::DeleteZoomedPhoto(*this);
+    EXPECT_EQ(Core::Util::GetSketchbookFileSize(), 0);
+    EXPECT_EQ(album_steps::PhotoIn(*this, 0), "empty");
 }
 
 TEST_F(Studio, TheTwentyFifthPhotoTakesThePlaceOfTheOldest) {
@@ -139,6 +156,7 @@ TEST_F(Studio, EveryEntryCanBePutOnTheStageAndTakenOffAgain) {
     for (const StudioType type : {cat, big, small}) {
         for (int i = 0; i < StudioDB::Count(type); ++i) {
             Choose(*this, type, i);
+            Shot(fmt::format("{}_{}", type, i));
             EXPECT_EQ(Count(Item(type, i)), 1);
             Tap(fmt::format("Slot_{}_{}", type, i));
             EXPECT_EQ(Count(With("StudioItem")), 0);
