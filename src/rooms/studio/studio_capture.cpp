@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/d_game_key_bundle.h"
+#include "devtools/test_menu/m_test.h"
 #include "engine/physics/physics.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/sprite.h"
@@ -71,7 +72,15 @@ void StudioCapture::Describe(Fields& fields) {
     fields("boundaryCapture", _boundaryCapture);
 }
 
-void StudioCapture::Init() { _boundaryScreen = GetComponent<BoxCollider>(); }
+void StudioCapture::Init() {
+    _boundaryScreen = GetComponent<BoxCollider>();
+    MTest::AddButton("자동 움직임 리스트 구하기", {this, &StudioCapture::LogPatrol});
+}
+
+void StudioCapture::LogPatrol() const {
+    for (const Vec2& point : PATROL)
+        Log::Info("The frame patrols by ({}, {})", WithinScreen(point).x, WithinScreen(point).y);
+}
 
 void StudioCapture::Release() {
     SetEnable(false);

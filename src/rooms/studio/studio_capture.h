@@ -36,6 +36,8 @@ public:
 
 private:
     Vec2 WithinScreen(Vec2 framePosition) const;
+    /// For the test menu.
+    void LogPatrol() const;
     void StartPatrol();
     void ShowShutter();
 
