@@ -23,13 +23,14 @@ constexpr double LIKING_FOR_NOTHING = 0.02;
 constexpr int TRIES_FOR_THE_UNCOVERED = 8;
 
 /// All that coins can buy, as the length of its stored records.
-int Possessions() {
+/// Every stored record that a payment can add to, one a line.
+std::string Possessions() {
     using namespace DGameKeyBundle;
-    size_t length = 0;
+    std::string records;
     for (const char* key : {UserCat, Content_ToyData, Content_FoodData, Cat_customizeDic, HiddenShowcase}) {
-        length += Prefs::GetString(key).size();
+        records += fmt::format("{}: {}\n", key, Prefs::GetString(key));
     }
-    return static_cast<int>(length);
+    return records;
 }
 
 }  // namespace
@@ -89,10 +90,11 @@ void Monkey::Pause() {
 
 void Monkey::CheckWallet() {
     const int coinsBefore = std::exchange(_coins, MiniGames::Wallet(_game));
-    const int possessionsBefore = std::exchange(_possessions, Possessions());
+    const std::string possessionsBefore = std::exchange(_possessions, Possessions());
     if (_coins < 0) _game.Fail(fmt::format("The wallet holds {} coins.", _coins));
     if (_coins < coinsBefore && _possessions == possessionsBefore) {
-        _game.Fail(fmt::format("{} coins were paid, and nothing was stored for them.", coinsBefore - _coins));
+        _game.Fail(fmt::format("{} coins were paid, and nothing was stored for them:\n{}", coinsBefore - _coins,
+                               _possessions));
     }
 }
 

@@ -86,6 +86,6 @@ private:
     int _framesOfEarlierRuns = 0;
     int _longestPause = 30;  // frames
     int _coins = 0;
-    int _possessions = 0;
+    std::string _possessions;
     bool _isFingerDown = false;
 };
