@@ -284,6 +284,26 @@ TEST_P(RunFixedCourse, IsFinishedWithoutAScratch) {
 
 INSTANTIATE_TEST_SUITE_P(, RunFixedCourse, testing::Values(0, 1, 2));
 
+// The end of the course is watched in every status, so it must lie far enough past the last obstacle that a cat that
+// loses its last life there is stopped before the end reaches it.
+TEST_F(RunJourney, AFixedCourseIsLostOnItsLastObstacleWithTheLastLife) {
+    for (const int course : {1, 2}) {
+        SCOPED_TRACE(course);
+        OpenAndStart(course, course);
+        const auto obstacles = FindAll("ObjectPivot/Obstacle*");
+        const auto last = std::ranges::max(obstacles, {}, [](const auto& obstacle) { return obstacle.world.x; });
+        Game()->OnHit();
+        Game()->OnHit();
+        ASSERT_EQ(Game()->Life(), 1);
+        while (last.object->Position().x - Find("Runner").world.x > 4) PlayAMoment(*this);
+        WaitUntil("the end", [this] { return IsLost(*this) || IsWon(*this); }, 20);
+        WaitSeconds(3);
+        EXPECT_TRUE(IsLost(*this));
+        EXPECT_FALSE(IsWon(*this));
+        Quit();
+    }
+}
+
 TEST_F(RunJourney, LongDrawnCoursesHoldEveryPatternAndAreFinishedWithoutAScratch) {
     std::set<PATTERN_TYPE> met;
     for (const int wins : {3, 5, 7, 11, 21, 4}) {
