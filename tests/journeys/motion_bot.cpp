@@ -1,8 +1,6 @@
 #include "journeys/motion_bot.h"
 
 #include "journeys/mini_game_steps.h"
-#include "minigames/motion/motion_enemy.h"
-#include "minigames/motion/motion_mark.h"
 #include "support/child_strokes.h"
 
 using namespace Tuvani::Velvetpaw;
@@ -22,11 +20,13 @@ MOTION_STATUS NextMark(const Driver& driver) {
     auto marks = driver.FindAll(drive::With("MotionMark"));
     std::erase_if(marks, [](const drive::Sighting& mark) { return !mark.shown || mark.animation != "light"; });
     if (marks.empty()) return MOTION_STATUS::NONE;
+    const Vec2 cat = driver.FindAll("Player").at(0).world;
     const auto nearest =
-        std::ranges::min(marks, {}, [cat = driver.FindAll("Player").at(0).world](const drive::Sighting& mark) {
-            return Distance(mark.object->GetComponentInParent<MotionEnemy>()->Object()->Position(), cat);
-        });
-    return nearest.object->GetComponent<MotionMark>()->MotionStatus();
+        std::ranges::min(marks, {}, [=](const drive::Sighting& mark) { return Distance(mark.world, cat); });
+    // Each shape has a skeleton of its own, "motion_mark_0<shape>".
+    const std::string& looks = nearest.skeleton.value();
+    const size_t digit = looks.find("motion_mark_0") + std::string_view("motion_mark_0").size();
+    return static_cast<MOTION_STATUS>(looks.at(digit) - '0');
 }
 
 void PlayUntil(Driver& driver, const std::function<bool()>& isDone) {

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "engine/text/lettering.h"
 #include "engine/ui/canvas.h"
@@ -114,6 +115,7 @@ Sighting Inspect(SceneObject& object) {
     if (const auto skeleton = object.GetComponent<SkeletonPlayer>(); skeleton && skeleton->Data()) {
         sighting.skin = skeleton->SkinName();
         sighting.animation = skeleton->AnimationName();
+        sighting.skeleton = skeleton->Data()->name;
     }
     return sighting;
 }

@@ -22,6 +22,7 @@ struct Sighting {
     std::optional<std::string> sprite;
     std::optional<std::string> skin;
     std::optional<std::string> animation;
+    std::optional<std::string> skeleton;  ///< the name of its skeleton's data, which tells its looks apart
 };
 
 Sighting Inspect(engine::SceneObject& object);

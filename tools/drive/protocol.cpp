@@ -83,6 +83,7 @@ Json ToJson(const Sighting& sighting) {
     if (sighting.sprite) object["sprite"] = *sighting.sprite;
     if (sighting.skin) object["skin"] = *sighting.skin;
     if (sighting.animation) object["animation"] = *sighting.animation;
+    if (sighting.skeleton) object["skeleton"] = *sighting.skeleton;
     return object;
 }
 
