@@ -37,9 +37,11 @@ protected:
         ASSERT_EQ(xdotool.Wait(), 0) << xdotool.Errors();
     }
 
+    std::string ScreenFile() const { return ReadWholeFile(folder / "Xvfb_screen0"); }
+
     /// The server keeps its screen in a file: a header, a colour table, and rows of blue, green, red and a spare byte.
     TexturePtr Desktop() const {
-        const std::string file = ReadWholeFile(folder / "Xvfb_screen0");
+        const std::string file = ScreenFile();
         const char* bytes = file.data() + file.size() - DESKTOP_WIDTH * DESKTOP_HEIGHT * 4;
         const TexturePtr picture = Texture::Create(DESKTOP_WIDTH, DESKTOP_HEIGHT);
         const std::span<Pixel> pixels = picture->EditPixels();
@@ -77,6 +79,8 @@ TEST_F(WindowTest, AClickInTheResizedWindowPlaysTheGameAndSigtermKeepsTheResult)
 
     Xdotool({"mousemove", "952", "504", "click", "1"});  // the button in the lower right corner
     ASSERT_TRUE(Eventually([&] { return game->Errors().find("found a gift") != std::string::npos; })) << game->Errors();
+    const std::string beforeTheFind = ScreenFile();  // the gift is found while a frame is made, so shoot the next one
+    ASSERT_TRUE(Eventually([&] { return ScreenFile() != beforeTheFind; }));
     Shot("found.png");
 
     game->Signal(SIGTERM);
