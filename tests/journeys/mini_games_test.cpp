@@ -48,7 +48,19 @@ TEST_P(EveryMiniGame, AFirstWinIsCountedAndPaid) {
     EXPECT_EQ(Wins(), 1);
     for (const char* stage : {"", "_clear", "_draw"}) EXPECT_TRUE(Reported(stage)) << stage;
     const bool earnsToy = Game() == GAME_TYPE::run || Game() == GAME_TYPE::jump;
-    EXPECT_EQ(UserControl::UserData().ContentSelectData.ToyDataList.size(), toys + earnsToy);
+    const auto& owned = UserControl::UserData().ContentSelectData.ToyDataList;
+    ASSERT_EQ(owned.size(), toys + earnsToy);
+    if (!earnsToy) {
+        EXPECT_EQ(GameScene::GameInfoData().RewardBoxIndex, -1);
+        return;
+    }
+
+    // The toy that was won is in view in the world.
+    const DBToyData& won = GameData::Instance()->GetDBToyData(owned.back().id);
+    EXPECT_EQ(GameScene::GameInfoData().RewardBoxIndex, won.id);
+    WaitSeconds(3);
+    const Vec2 seen = Find(world_steps::Toy(won.ToyType)).screen;
+    EXPECT_TRUE(seen.x > 0 && seen.x < 1280 && seen.y > 0 && seen.y < 720) << ToString(won.ToyType);
 }
 
 TEST_P(EveryMiniGame, LosingLeadsToAContinueARetryOrHome) {
