@@ -73,7 +73,8 @@ public:
     Ref<CoinBoxUI> CoinCounter() const;
     /// A fan of coins flies to the counter, from the middle of the screen if x and y are 0. Credit the wallet first.
     void ShowCoinSpray(float scale, float x = 0, float y = 0);
-    /// One coin hops out of a point in the world and flies to the counter. Credit it in `onEnd`.
+    /// One coin hops out of a point in the world and flies to the counter, which then counts up to the wallet. Credit
+    /// the wallet first, so that a coin still in the air when the game ends is not lost.
     void CoinCreate(Vec2 spawnPosition, Action onEnd, Ref<SceneObject> parent, float scale);
 
     /// Catches every touch until CloseBlock, and the back key too unless `backbtnactive`.

@@ -208,6 +208,17 @@ TEST_F(CatsJourney, AWishForAnyToyNearOrFarSeatsTheCatAndPaysOneCoin) {
     }
 }
 
+TEST_F(CatsJourney, AGrantedWishHasPaidItsCoinEvenIfTheGameEndsAsTheCoinFlies) {
+    EnterQuietHouse();
+    Controller()->ShowBallon(TOY_TYPE::jelly);
+    TapWish(*this, "jelly");
+    WaitUntil("the meal's end", [] { return Controller()->WantToyType == TOY_TYPE::none; }, 15);
+    Quit();
+    Launch(HOUSE);
+    world_steps::WaitForHouse(*this);
+    EXPECT_EQ(Coins(), 1);
+}
+
 TEST_F(CatsJourney, AGameWishChoosesAnUnlockedGameForTheCatThatWasTappedFirst) {
     EnterQuietHouse();
     Controller(CAT_TYPE::sherbet)->CatCall({3, -2});

@@ -1,5 +1,10 @@
 #include "data/user_control.h"
+#include "hud/popups/attendancy_popup_ui.h"
+#include "hud/popups/cat_egg_time_popup_ui.h"
 #include "hud/popups/cat_list_popup_ui.h"
+#include "hud/popups/coin_gift_popup_ui.h"
+#include "hud/popups/coin_reward_ads_popup_ui.h"
+#include "hud/popups/game_list_popup_ui.h"
 #include "hud/ui_manager.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
@@ -140,3 +145,38 @@ TEST_F(HousePopups, ALockedGameOnlyRefuses) {
 }
 
 }  // namespace
+
+TEST_F(HousePopups, APopupClosedTwiceGoesBackToThePoolOnce) {
+    OpenHouse(*this, SavedState::AfterTutorial().Cat(CAT_TYPE::lemon, EGG_LEVEL));
+    const auto ui = UIManager::Instance();
+    struct Kind {
+        const char* popup;
+        std::function<void()> open, close;
+    };
+    const Kind kinds[] = {
+        {"CatListPopupUI", [&] { ui->ShowCatListPopupUI(); }, [&] { Get<CatListPopupUI>()->Close(); }},
+        {"GameListPopupUI", [&] { ui->ShowGameListPopupUI(); }, [&] { Get<GameListPopupUI>()->Close(); }},
+        {"CoinGiftPopupUI", [&] { ui->ShowCoinGiftPopupUI(); }, [&] { Get<CoinGiftPopupUI>()->Close(); }},
+        {"CoinRewardADSPopupUI", [&] { ui->ShowCoinRewardADSPopupUI(); },
+         [&] { Get<CoinRewardADSPopupUI>()->Close(); }},
+        {"AttendancyPopupUI", [&] { ui->ShowAttendancyPopupUI_Show(); }, [&] { Get<AttendancyPopupUI>()->Close(); }},
+        {"CatEggTimePopupUI", [&] { ui->ShowEggTimePopupUI(CAT_TYPE::lemon); },
+         [&] { Get<CatEggTimePopupUI>()->Close(); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.popup);
+        for (int opening = 0; opening < 2; ++opening) {
+            kind.open();
+            WaitFor(With(kind.popup));
+            WaitSeconds(opening == 0 ? 0.1f : 1.1f);  // while it pops in, and once it is still
+            kind.close();
+            kind.close();
+            UIManager::Instance()->UI_PopupClose();
+            WaitUntilGone(With(kind.popup));
+            WaitSeconds(0.5f);
+        }
+    }
+    EXPECT_EQ(Coins(), 0) << "no popup paid for being closed";
+    TapWhenShown("CatButton");
+    WaitFor(With("CatListPopupUI"));
+}

@@ -11,6 +11,7 @@
 #include "world/cats/cat_model.h"
 #include "world/content_select_manager.h"
 #include "world/house/content_select_inside.h"
+#include "world/litter/garbage_manager.h"
 #include "world/touch/content_select_touch_manager.h"
 
 using namespace Tuvani::Velvetpaw;
@@ -137,6 +138,21 @@ TEST_F(House, LitterComesEveryThreeMinutesAndEachPiecePaysOnce) {
     Launch(GameData::ContentSelectInsideScene);
     WaitForHouse(*this);
     EXPECT_EQ(Count(LITTER), left);
+}
+
+TEST_F(House, ACleanedPieceHasPaidItsCoinEvenIfTheGameEndsAsTheCoinFlies) {
+    OpenHouse(*this, SavedState::AfterTutorial().Area(0, 3));
+    GarbageManager::Instance()->NewCreate();
+    WaitSeconds(1);
+    const int batch = Count(LITTER);
+    ASSERT_GT(batch, 0);
+    BringIntoView(*this, LITTER.Nth(0));
+    Tap(LITTER.Nth(0));
+    Quit();
+    Launch(GameData::ContentSelectInsideScene);
+    WaitForHouse(*this);
+    EXPECT_EQ(Count(LITTER), batch - 1);
+    EXPECT_EQ(Coins(), 1);
 }
 
 TEST_F(House, TheNewDaysLitterShowsOnlyWithTheSherbetCat) {

@@ -40,6 +40,17 @@ TEST_F(HouseHud, OnlyAGrownCatEatsTheJelly) {
     WaitSeconds(1);
     Shot("eating");
     EXPECT_LT(engine::Distance(PointOf("Treat"), dish), 1);
+
+    // The jelly is free, and only a wish that was tapped pays: one that is merely shown does not.
+    WaitUntil("the meal's end", [&] { return !IsAnyCatEating(); });
+    const auto orange = Get<CatModelPlayController>(Cat(CAT_TYPE::orange));
+    orange->ShowBallon(TOY_TYPE::jelly);
+    WaitSeconds(0.6);
+    Drag("Jelly", Cat(CAT_TYPE::orange));
+    EXPECT_TRUE(IsAnyCatEating());
+    WaitUntil("the second meal's end", [&] { return !IsAnyCatEating(); });
+    WaitSeconds(2);
+    EXPECT_EQ(Coins(), 128);
 }
 
 TEST_F(HouseHud, ANewGameFliesFromItsCatToTheGamesButton) {

@@ -8,6 +8,8 @@
 #include "journeys/journey.h"
 #include "journeys/tutorial_steps.h"
 #include "journeys/world_steps.h"
+#include "toys/toy_item.h"
+#include "toys/toy_manager.h"
 #include "world/cats/cat_model.h"
 #include "world/touch/content_select_touch_manager.h"
 #include "world/tutorial/content_select_tutorial.h"
@@ -216,6 +218,49 @@ TEST_P(InterruptedTutorialLong, ComesToItsEndAllTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedTutorialLong, testing::Combine(testing::Range(0, 300, 20), testing::Bool()));
+
+/// The same at named moments: each lesson as it begins, and while it is half done.
+struct LessonMoment {
+    const char* name;
+    std::function<bool(drive::Driver&)> isNow;
+};
+
+const LessonMoment MOMENTS[] = {
+    {"TheGuideFlies",
+     [](drive::Driver& game) { return game.Get<CatModel>(Cat(pompitto))->Skeleton()->AnimationName() == "fly"; }},
+    {"TheKittenDrinks", [](drive::Driver&) { return LevelOf(strawberry) == BABY_LEVEL; }},
+    {"TheSecondLessonBegins", [](drive::Driver&) { return LessonsDone() == 1; }},
+    {"TheCatListIsOpen", [](drive::Driver& game) { return game.Count(With("CatListPopupUI")) > 0; }},
+    {"TheThirdLessonBegins", [](drive::Driver&) { return LessonsDone() == 2; }},
+    {"OneCatSitsOnTheMachine",
+     [](drive::Driver&) {
+         const auto machine = ToyManager::Instance()->GetToyItem(TOY_TYPE::combine);
+         return ContentSelectTutorial::IsTutorial() && machine && machine->PassengerCount() == 1;
+     }},
+    {"TheFourthLessonBegins", [](drive::Driver&) { return LessonsDone() == 3; }},
+    {"TheGameListIsOpen", [](drive::Driver& game) { return game.Count(With("GameListPopupUI")) > 0; }},
+    {"TheOrangeKittenDrinks", [](drive::Driver&) { return LevelOf(orange) == BABY_LEVEL; }},
+};
+
+class TutorialLeftAtAMomentLong : public Tutorial,
+                                  public testing::WithParamInterface<std::tuple<LessonMoment, bool>> {};
+
+TEST_P(TutorialLeftAtAMomentLong, ComesToItsEndAllTheSame) {
+    const auto& [moment, byBackKey] = GetParam();
+    Launch();
+    EnterHouse(*this);
+    PlayUntil(*this, moment.name, [&] { return moment.isNow(*this); });
+    Interrupt(byBackKey);
+    PlayTutorial(*this);
+    EXPECT_EQ(Coins(), 5);
+    ExpectGraduated();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialLeftAtAMomentLong, testing::Combine(testing::ValuesIn(MOMENTS), testing::Bool()),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param).name,
+                                                std::get<1>(info.param) ? "ByTheBackKey" : "ByQuitting");
+                         });
 
 /// A child who also taps and drags anywhere, all the time.
 class RestlessTutorialLong : public Tutorial, public testing::WithParamInterface<int> {};

@@ -102,8 +102,9 @@ void CatModelPlayController::EatJelly() {
 
 void CatModelPlayController::PayWish(const std::string& name) {
     FirebaseManager::Instance()->SessionStart(fmt::format("{}_icon", name));
-    const auto ui = UIManager::Instance();
-    ui->CoinCreate(Object()->Position(), {ui, [] { UserControl::UserData().protocalData.AddGold(1); }}, {}, COIN_SCALE);
+    // Paid at once, not when the coin lands: the game may end while it flies.
+    UserControl::UserData().protocalData.AddGold(1);
+    UIManager::Instance()->CoinCreate(Object()->Position(), {}, {}, COIN_SCALE);
 }
 
 void CatModelPlayController::AcceptWish(TOY_TYPE toyType) {

@@ -67,8 +67,9 @@ void GarbageItem::Dipose() {
     FirebaseManager::Instance()->ContentsClick("cleanup");
     manager->RemoveItem(this);
     PlayEffect("contents_select/11_mini_spread_burst", position, "contents_trash_select");
-    const Action pay{manager, [] { UserControl::UserData().protocalData.AddGold(1); }};
-    UIManager::Instance()->CoinCreate(position, pay, {}, COIN_SCALE);
+    // Paid with the piece's removal, not when the coin lands: the game may end while it flies.
+    UserControl::UserData().protocalData.AddGold(1);
+    UIManager::Instance()->CoinCreate(position, {}, {}, COIN_SCALE);
     Release();
 }
 

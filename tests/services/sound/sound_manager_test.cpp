@@ -103,6 +103,15 @@ TEST_F(SoundManagerTest, PlayAndWaitGoesOnWhenTheSoundIsStopped) {
     EXPECT_FALSE(waiting);
 }
 
+TEST_F(SoundManagerTest, PlayAndWaitGoesOnWhenNothingStarts) {
+    for (const char* key : {"missing", "refused", "clipless"}) {
+        const Subscription waiting = manager->Run(Extension::PlayAndWait(key));
+        RunFrames(2);
+        EXPECT_FALSE(waiting) << key;
+    }
+    TakeErrors();
+}
+
 TEST_F(SoundManagerTest, AnIntervalLoopRunsOnceAndLetsItsLastSoundFinish) {
     EXPECT_EQ(Extension::Play("drip").length, -1);
     Extension::Play("drip");
