@@ -148,7 +148,12 @@ protected:
             _worth = Reopen(trip).worth;
             const int writes = Run(trip, INT_MAX, {}).writes;
             std::set<int> wallets;
-            for (int kills = 0; kills < KILLS_A_TRIP && !HasFailure();) {
+            // On a busy machine a kill can land well after its write, so a trip may take more tries to be cut
+            // short between each of its purchases.
+            const auto enough = [&](int kills) {
+                return kills >= KILLS_A_TRIP && (wallets.size() >= 3 || kills >= 3 * KILLS_A_TRIP);
+            };
+            for (int kills = 0; !enough(kills) && !HasFailure();) {
                 const Outcome outcome = Run(trip, Between(1, writes), room());
                 kills += outcome.wasKilled;
                 killsOnAFullDisk += outcome.wasKilled && outcome.metAFullDisk;
