@@ -191,6 +191,22 @@ TEST_F(DesignTables, EveryLevelCanBeBuiltAndWon) {
     }
 }
 
+TEST_F(DesignTables, ARecipeNeedsBothItsCatsAndACatShowsItsFirstRecipe) {
+    Tables().SetDBCatDataList({{.id = 0, .catType = lemon, .rewardList = {{"toy", 1}, {"open", 0}}},
+                               {.id = 1, .catType = mint, .combine = {1, 2}},
+                               {.id = 2, .catType = soda, .combine = {2, 3}}});
+    EXPECT_EQ(Tables().DoorCat(), lemon);
+    EXPECT_EQ(Tables().FindCombineCats(2, 3), &Tables().GetDBCatData(soda));
+    EXPECT_EQ(Tables().FindCombineCats(3, 2), &Tables().GetDBCatData(soda));
+    EXPECT_EQ(Tables().FindCombineCats(1, 3), nullptr);
+    EXPECT_EQ(Tables().FindCombineDBCatData(2), &Tables().GetDBCatData(mint));
+    EXPECT_EQ(Tables().FindCombineDBCatData(0), nullptr);
+
+    EXPECT_THROW(Tables().SetDBCatDataList({{.id = 0, .catType = lemon, .rewardList = {{"toy", 1}}}}),
+                 std::invalid_argument)
+        << "without a door cat the garden could never open";
+}
+
 TEST_F(DesignTables, LevelDrawsFollowTheirChances) {
     const DBJumpGameData jump{.platformCount1 = 0, .platformCount2 = 100, .platformType1 = 50, .platformType2 = 50};
     const DBFoodGameData food{.order1 = 100, .coin2Percent = 0, .coin3Percent = 100};
