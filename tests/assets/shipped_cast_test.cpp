@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "data/cat_clothes.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "foundation/effects/d_resource_control.h"
 #include "support/data_test.h"
 
@@ -36,6 +39,84 @@ TEST_F(ShippedCast, EveryShopItemHasAnIconAndFitsBothWearers) {
             }
         }
     }
+}
+
+/// What the world, the toys, the studio and the loading screens ask of each figure by name.
+struct Figure {
+    std::string_view skeleton;
+    std::vector<std::string> skins;
+    std::vector<std::string> animations;
+    std::vector<std::string> parts;
+    std::vector<std::string> pictures;
+};
+
+std::vector<std::string> Kinds(bool withGuide) {
+    std::vector<std::string> kinds;
+    for (int type = 0; type <= static_cast<int>(CAT_TYPE::rainbow); ++type) kinds.push_back(ToString(CAT_TYPE(type)));
+    if (withGuide) kinds.push_back(ToString(CAT_TYPE::pompitto));
+    return kinds;
+}
+
+std::vector<Figure> Cast() {
+    const std::vector<std::string> grown{
+        "idle",  "twinkle", "tilt",       "tears",   "yawm",    "pee",     "thirsty",
+        "jelly", "talk",    "dance",      "joy",     "float",   "land",    "look",
+        "dizzy", "meow",    "airballoon", "pose_01", "pose_02", "pose_03", "toy_inside/sleep"};
+    const std::vector<std::string> clothes{"hair", "eye", "neck", "neck_deco_1", "wing_left", "wing_right"};
+    auto cat = grown, guide = grown;
+    cat.insert(cat.end(), {"walk", "run", "hunt", "pose_04", "pose_05"});
+    guide.insert(guide.end(), {"fly", "kiss", "wink"});
+    auto catParts = clothes, guideParts = clothes;
+    catParts.push_back("cat_mouth");
+    guideParts.insert(guideParts.end(), {"cat_mouth", "pmt_mouth", "pmt_hair_ribbon"});
+
+    std::vector<std::string> eggPictures{"egg_crack_0", "egg_crack_1", "egg_crack_2"};
+    std::vector<std::string> colours;
+    for (int colour = 1; colour <= static_cast<int>(CAT_COLORTYPE::pink); ++colour) {
+        colours.push_back(ToString(CAT_COLORTYPE(colour)));
+        eggPictures.push_back("egg_eye_" + colours.back());
+    }
+    auto kinds = Kinds(false);
+    kinds.push_back("none");
+    return {
+        {"cat", kinds, cat, catParts, {}},
+        {"pompitto", {"pompitto"}, guide, guideParts, {"wing_basic", "pmt_hair_ribbon"}},
+        {"game_cat", Kinds(true), cat, catParts, {"wing_basic", "pmt_hair_ribbon"}},
+        {"egg", Kinds(false), {"idle", "jump", "crack"}, {"egg_crack", "egg_eye"}, eggPictures},
+        {"baby", colours, {"idle", "joy", "milk", "sleep", "look"}, {}, {}},
+    };
+}
+
+TEST_F(ShippedCast, EveryFigureHasTheSkinsPartsAndAnimationsThatCodeNames) {
+    for (const Figure& figure : Cast()) {
+        const auto data = engine::SkeletonData::Find(fmt::format("Spine/{}_SkeletonData", figure.skeleton));
+        ASSERT_TRUE(data) << figure.skeleton;
+        SCOPED_TRACE(data->name);
+        EXPECT_THAT(data->skins, testing::ElementsAreArray(figure.skins)) << "the first is the default";
+        for (const std::string& animation : figure.animations) EXPECT_TRUE(data->FindAnimation(animation)) << animation;
+        for (const std::string& part : figure.parts) EXPECT_NE(data->FindPart(part), data->NONE) << part;
+        for (const std::string& picture : figure.pictures) {
+            EXPECT_NE(data->FindAttachment(picture), data->NONE) << picture;
+        }
+    }
+}
+
+TEST_F(ShippedCast, TimedAnimationsKeepTheirCues) {
+    const auto names = [](const engine::Animation& animation) {
+        std::vector<std::string> cues;
+        for (const auto& cue : animation.events) cues.push_back(cue.name);
+        return cues;
+    };
+    for (const std::string_view skeleton : {"cat", "game_cat"}) {
+        const auto hunt =
+            engine::SkeletonData::Find(fmt::format("Spine/{}_SkeletonData", skeleton))->FindAnimation("hunt");
+        ASSERT_TRUE(hunt);
+        EXPECT_THAT(names(*hunt), testing::ElementsAre("floor")) << "the leap is carried forward once, at the push";
+    }
+    // The hopping egg's wriggle sounds 0.7 s into each leap, so a leap must last longer.
+    const auto jump = engine::SkeletonData::Find("Spine/egg_SkeletonData")->FindAnimation("jump");
+    ASSERT_TRUE(jump);
+    EXPECT_GT(jump->duration, 0.7f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/loading/sheet_cells.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "foundation/effects/d_resource_control.h"
 #include "recording_world.h"
 #include "support/data_test.h"
 
@@ -98,17 +100,37 @@ TEST_F(DesignTables, CatsAndToysKeepTheRulesThatTheScenesRelyOn) {
         EXPECT_EQ(cat.id, static_cast<int>(cat.catType));
         EXPECT_LE(cat.openTime, cat.catType == strawberry ? 0 : 30 * 60);
         EXPECT_EQ(cat.combine.size(), cat.cost > 0 || cat.catType == strawberry ? 0u : 2u);
+        EXPECT_EQ(cat.rewardLevel == 0, cat.catType == orange) << "only the third lesson pays for an egg at once";
         for (const int id : cat.combine) EXPECT_TRUE(ingredients.insert(id).second) << "a cat shows only one recipe";
     }
     EXPECT_LE(Tables().GetDBCatData(sherbet).cost, 6);
 
     ExpectIdsArePositions(Tables().DBToyDataList(), 28);
+    const auto rider = engine::SkeletonData::Find("Spine/cat_SkeletonData");
+    const auto wishes = DResourceControl::GetAtlas("contentselectAtlas");
+    int lastHouseGame = -1, firstGardenGame = INT_MAX;
     for (const DBToyData& toy : Tables().DBToyDataList()) {
         SCOPED_TRACE(ToString(toy.ToyType));
         EXPECT_EQ(toy.id + 1, static_cast<int>(toy.ToyType));
         EXPECT_THAT(toy.area, AnyOf(HOUSE_WORLD, GARDEN_WORLD));
+        if (toy.IsGameReward()) {
+            int& bound = toy.area == HOUSE_WORLD ? lastHouseGame : firstGardenGame;
+            bound = toy.area == HOUSE_WORLD ? std::max(bound, toy.id) : std::min(bound, toy.id);
+        }
+        if (toy.balloon) EXPECT_TRUE(wishes.GetSprite(fmt::format("talk_want_toy_{}", toy.ToyType)));
+        // The seesaw plays only its sides of the name: _idle, _left and _right.
+        const engine::Animation* ride = rider->FindAnimation(toy.animationname);
+        if (toy.ToyType == TOY_TYPE::seasaw) ride = rider->FindAnimation(toy.animationname + "_idle");
+        ASSERT_TRUE(ride) << toy.animationname;
+        if (toy.ToyType == TOY_TYPE::swing || toy.ToyType == TOY_TYPE::train) {
+            EXPECT_GT(ride->duration, 0.5f) << "a count must not end during the glide to the seat";
+        }
         EXPECT_GE(toy.animationCount, toy.ToyType == TOY_TYPE::swing || toy.ToyType == TOY_TYPE::train ? 2 : 1);
         EXPECT_TRUE(toy.getAreaExtention == 0 || toy.IsGameReward() || toy.ToyType == TOY_TYPE::dressroom);
+    }
+    EXPECT_LT(lastHouseGame, firstGardenGame) << "won toys come in order of id, and a garden one waits for the garden";
+    for (const TOY_TYPE indoors : {TOY_TYPE::dressroom, TOY_TYPE::combine, TOY_TYPE::kitchen}) {
+        EXPECT_EQ(Tables().GetDBToyData(indoors).area, HOUSE_WORLD) << ToString(indoors);
     }
 }
 
@@ -167,6 +189,22 @@ TEST_F(DesignTables, EveryLevelCanBeBuiltAndWon) {
         EXPECT_LE(level.enemyAppear, level.totalkill - level.bosscount);
         EXPECT_GE(level.totalkill, 3);
     }
+}
+
+TEST_F(DesignTables, ARecipeNeedsBothItsCatsAndACatShowsItsFirstRecipe) {
+    Tables().SetDBCatDataList({{.id = 0, .catType = lemon, .rewardList = {{"toy", 1}, {"open", 0}}},
+                               {.id = 1, .catType = mint, .combine = {1, 2}},
+                               {.id = 2, .catType = soda, .combine = {2, 3}}});
+    EXPECT_EQ(Tables().DoorCat(), lemon);
+    EXPECT_EQ(Tables().FindCombineCats(2, 3), &Tables().GetDBCatData(soda));
+    EXPECT_EQ(Tables().FindCombineCats(3, 2), &Tables().GetDBCatData(soda));
+    EXPECT_EQ(Tables().FindCombineCats(1, 3), nullptr);
+    EXPECT_EQ(Tables().FindCombineDBCatData(2), &Tables().GetDBCatData(mint));
+    EXPECT_EQ(Tables().FindCombineDBCatData(0), nullptr);
+
+    EXPECT_THROW(Tables().SetDBCatDataList({{.id = 0, .catType = lemon, .rewardList = {{"toy", 1}}}}),
+                 std::invalid_argument)
+        << "without a door cat the garden could never open";
 }
 
 TEST_F(DesignTables, LevelDrawsFollowTheirChances) {

@@ -42,7 +42,8 @@ int main(int argc, char** argv) try {
     sheet->add_option("--only", request.only, "Only the pictures or animations whose names hold this");
     sheet->add_option("--zoom", request.zoom, "Draw larger or smaller")->check(CLI::Range(0.1, 8.0));
     sheet->add_option("--skin", request.skin, "The skin of a skeleton's filmstrips");
-    sheet->add_option("--attach", request.attach, "What a skeleton wears: hair=hair_3,neck=neck_1");
+    sheet->add_option("--attach", request.attach,
+                      "What a skeleton wears: hair=hair_3,neck=neck_1 (slot= empties it); outfits parted by ;");
     CLI11_PARSE(app, argc, argv);
 
     if (!BakeAndTell(request.folders)) return EXIT_FAILURE;

@@ -67,11 +67,9 @@ public:
             for (const BakedPicture& picture : pictures) _pictures[picture.FullName()] = picture;
         }
         if (!request.skin.empty()) _skin = Require(_data.FindSkin(request.skin), request.skin);
-        for (const std::string& pair : svg::Split(request.attach, ",")) {
-            const std::string slot = pair.substr(0, pair.find('='));
-            const std::string picture = pair.substr(pair.find('=') + 1);
-            _setup[Require(_data.FindPart(slot), slot)].attachment = Require(_data.FindAttachment(picture), picture);
-        }
+        // Outfits are parted by ";". The first dresses every strip; several also make a strip of one frame each.
+        for (const std::string& outfit : svg::Split(request.attach, ";")) _outfits.push_back(Dressed(outfit));
+        if (!_outfits.empty()) _setup = _outfits.front().second;
     }
 
     void Write() {
@@ -104,6 +102,19 @@ private:
         return index;
     }
 
+    /// "hair=hair_3,neck=neck_1"; "slot=" empties the slot, as an empty name does in the game.
+    std::pair<std::string, std::vector<engine::PartSetup>> Dressed(const std::string& outfit) const {
+        std::pair<std::string, std::vector<engine::PartSetup>> dressed{"", _setup};
+        for (const std::string& pair : svg::Split(outfit, ",")) {
+            const std::string slot = pair.substr(0, pair.find('='));
+            const std::string picture = pair.substr(pair.find('=') + 1);
+            dressed.second[Require(_data.FindPart(slot), slot)].attachment =
+                picture.empty() ? SkeletonData::NONE : Require(_data.FindAttachment(picture), picture);
+            if (dressed.first.empty()) dressed.first = picture;
+        }
+        return dressed;
+    }
+
     bool IsAskedFor(const std::string& animation) const {
         const auto begins = [&](const std::string& start) { return animation.starts_with(start); };
         return _request.only.empty() || std::ranges::any_of(svg::Split(_request.only, ","), begins);
@@ -112,6 +123,7 @@ private:
     std::vector<Strip> MakeStrips() const {
         std::vector<Strip> strips;
         if (_request.only.empty() || IsAskedFor("skins")) strips.push_back(Fitted(SkinFrames()));
+        if (_outfits.size() > 1 && IsAskedFor("outfits")) strips.push_back(Fitted(OutfitFrames()));
         for (const engine::Animation& animation : _data.animations) {
             if (IsAskedFor(animation.name)) strips.push_back(Fitted(Film(animation)));
         }
@@ -122,8 +134,13 @@ private:
     }
 
     Frame Shoot(std::string label, int skin, const engine::PoseLayer& layer) const {
+        return Shoot(std::move(label), skin, layer, _setup);
+    }
+
+    Frame Shoot(std::string label, int skin, const engine::PoseLayer& layer,
+                std::span<const engine::PartSetup> setup) const {
         Pose pose;
-        pose.Begin(_data, _setup);
+        pose.Begin(_data, setup);
         pose.ApplyTrack({&layer, 1});
         pose.Finish(skin, 0);
         return {std::move(label), {pose.Pieces().begin(), pose.Pieces().end()}};
@@ -133,6 +150,12 @@ private:
         if (_data.skins.empty()) return {Shoot(_data.name, 0, {})};
         std::vector<Frame> frames;
         for (int skin = 0; skin < std::ssize(_data.skins); ++skin) frames.push_back(Shoot(_data.skins[skin], skin, {}));
+        return frames;
+    }
+
+    std::vector<Frame> OutfitFrames() const {
+        std::vector<Frame> frames;
+        for (const auto& [label, setup] : _outfits) frames.push_back(Shoot(label, _skin, {}, setup));
         return frames;
     }
 
@@ -220,6 +243,7 @@ private:
     const SheetRequest& _request;
     SkeletonData _data;
     std::vector<engine::PartSetup> _setup;
+    std::vector<std::pair<std::string, std::vector<engine::PartSetup>>> _outfits;
     int _skin = 0;
     std::map<std::string, BakedPicture> _pictures;
     std::map<fs::path, Surface> _pages;
