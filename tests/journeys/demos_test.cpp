@@ -1,3 +1,6 @@
+#include <set>
+
+#include "devtools/sheet_tool/google_sheet_manager.h"
 #include "devtools/test_menu/m_test.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -6,33 +9,80 @@
 #include "journeys/journey.h"
 #include "services/popup/popup_manager.h"
 #include "services/sound/sound_manager.h"
+#include "support/loopback_server.h"
 
 namespace {
 
 using namespace Zelva;
 
-class EveryDemo : public Journey, public testing::WithParamInterface<const char*> {};
+struct Demo {
+    const char* scene;
+    bool hasButtons = true;  // the iris tests go by the mouse, and the input demo by touching things in the world
+};
 
+/// Every demo scene, with the sheet tool's spreadsheet on this machine.
+class EveryDemo : public Journey, public testing::WithParamInterface<Demo> {
+protected:
+    EveryDemo() {
+        sheet.Get("/script", [](const httplib::Request&, httplib::Response& answer) {
+            answer.set_content(R"({"datas": [{"type": "UI", "file_name": "DefaultButton", "key": "click"}]})",
+                               "application/json");
+        });
+        sheet.Post("/script", [](const httplib::Request&, httplib::Response& answer) {
+            answer.set_content("{}", "application/json");
+        });
+        sheet.Start();
+        options.settings[GoogleSheetManager::GOOGLE_SCRIPT_APP_URL] = sheet.Url("/script");
+        options.settings[GoogleSheetManager::GOOGLE_SHEET_URL] = "https://sheets.example/spreadsheets/d/abc123/edit";
+    }
+
+    /// A shown button of any kind that has not been pressed yet.
+    std::optional<drive::Sighting> NextButton(const std::set<std::string>& pressed) const {
+        for (const char* kind : {"Button", "UIButtonState", "MDragAnchorItem"}) {
+            for (const auto& button : FindAll(With(kind))) {
+                if (button.shown && !pressed.contains(button.path)) return button;
+            }
+        }
+        return std::nullopt;
+    }
+
+    LoopbackServer sheet;
+};
+
+// Buttons that appear on the way (a panel's close button, say) are pressed too. After a button that leads to another
+// scene the demo opens anew, for the rest of its buttons.
 TEST_P(EveryDemo, OpensAndTakesAPressOfEachButton) {
-    Launch(GetParam());
+    const std::string scene = GetParam().scene;
+    Launch(scene);
     WaitSeconds(1);
     Shot("opened");
-    for (const auto& button : FindAll(With("Button"))) {
-        if (Scene() != GetParam()) break;
-        Tap(button.screen);
+    std::set<std::string> pressed;
+    while (const auto button = NextButton(pressed)) {
+        ASSERT_LT(pressed.size(), 80u) << "buttons keep appearing";
+        pressed.insert(button->path);
+        Tap(button->screen);
         WaitSeconds(5);
         while (PopupManager::Instance()->ActiveCount() > 0) {
             Back();
             WaitSeconds(1);
         }
+        if (Scene() != scene) {
+            Restart();
+            WaitSeconds(1);
+        }
     }
+    Shot("pressed");
+    EXPECT_EQ(!pressed.empty(), GetParam().hasButtons);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demos, EveryDemo,
-                         testing::Values("PopupDemo", "SoundDemo", "ServerDemo", "LocalizeDemo", "PluginDemo",
-                                         "InputDemo", "BackKeyDemo", "SampleScene1", "SampleScene2", "SampleScene3",
-                                         "FocusTest1", "FocusTest2", "LibraryDemo", "BehavioursDemo"),
-                         [](const auto& info) { return info.param; });
+                         testing::Values(Demo{"PopupDemo"}, Demo{"SoundDemo"}, Demo{"ServerDemo"}, Demo{"LocalizeDemo"},
+                                         Demo{"PluginDemo"}, Demo{"SheetTool"}, Demo{"InputDemo", false},
+                                         Demo{"BackKeyDemo"}, Demo{"SampleScene1"}, Demo{"SampleScene2"},
+                                         Demo{"SampleScene3"}, Demo{"FocusTest1", false}, Demo{"FocusTest2", false},
+                                         Demo{"LibraryDemo"}, Demo{"BehavioursDemo"}, Demo{"EngineDemo"},
+                                         Demo{"CrowdDemo", false}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 class Demos : public Journey {};
 
