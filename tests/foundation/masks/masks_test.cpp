@@ -39,7 +39,7 @@ TEST_F(MasksTest, TheMaskMovesWithItsObjectAndCutsOnlyMarkedSpritesWhileEnabled)
     const auto mask = Build(R"(
         children:
           - {components: {Sprite: {size: [4, 2], color: "#f00", material: {shader: Alpha-Mask-Background, tags: {ToMasked: "True"}}}}}
-          - {position: [0, -1.5], components: {Sprite: {size: [4, 1], color: "#00f"}}}
+          - {position: [0, -1.5], components: {Sprite: {size: [4, 1], color: "#00f", material: {shader: Alpha-Mask-Background, tags: {ToMasked: "no"}}}}}
           - {scale: 2, components: {Masking: {mainTex: kit/circle}}})")
                           ->GetComponentInChildren<Masking>();
     RunFrames();
@@ -54,6 +54,7 @@ TEST_F(MasksTest, TheMaskMovesWithItsObjectAndCutsOnlyMarkedSpritesWhileEnabled)
 
 TEST_F(MasksTest, ScratchingRevealsWhatTheBrushPassesCountsItOnceAndCompletesOnce) {
     const auto surface = MakeSurface<Scratch>();
+    ExpectPixels({{{0, 0.5f}, BLACK}});
     Stroke(surface, 0.5f);
     Stroke(surface, 0.5f);
     ExpectPixels({{{0, 0.5f}, RED}, {{0, -0.5f}, BLACK}});
@@ -67,6 +68,7 @@ TEST_F(MasksTest, ScratchingRevealsWhatTheBrushPassesCountsItOnceAndCompletesOnc
 
 TEST_F(MasksTest, WipingClearsWhatTheBrushPassesAndCompletesAfterTheRestHasFaded) {
     const auto surface = MakeSurface<ScratchRemove>();
+    ExpectPixels({{{0, 0.5f}, RED}});
     Stroke(surface, 0.5f);
     ExpectPixels({{{0, 0.5f}, BLACK}, {{0, -0.5f}, RED}});
     Stroke(surface, -0.3f);
