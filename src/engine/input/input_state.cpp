@@ -7,7 +7,11 @@ void InputState::FingerDown(Vec2 position) {
 }
 
 void InputState::FingerMove(Vec2 position) {
-    if (IsFingerDown()) _strokes.back().latest = position;
+    if (IsFingerDown()) {
+        _strokes.back().latest = position;
+    } else {
+        _hover = position;
+    }
 }
 
 void InputState::FingerUp(Vec2 position) {
@@ -29,7 +33,11 @@ void InputState::ReleaseAll() {
 
 void InputState::Advance() {
     _touch = NextTouch();
-    if (_touch) _position = _touch->position;
+    if (_touch) {
+        _position = _touch->position;
+    } else if (_hover) {
+        _position = *std::exchange(_hover, std::nullopt);
+    }
 
     for (KeyState& key : _keys) {
         key.wasHeld = key.held;

@@ -47,6 +47,7 @@ private:
     std::deque<Stroke> _strokes;
     std::optional<Touch> _touch;
     Vec2 _position{};
+    std::optional<Vec2> _hover;  // a mouse that moved with no button held
     std::array<KeyState, static_cast<size_t>(Key::Count)> _keys;
     float _wheel = 0;
     float _pendingWheel = 0;

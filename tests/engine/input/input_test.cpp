@@ -46,6 +46,20 @@ TEST_F(InputTest, ADragBeginsWhereItLandedAndTheMouseMirrorsIt) {
     EXPECT_TRUE(Input::GetMouseButtonUp() && !Input::GetMouseButton());
 }
 
+TEST_F(InputTest, AMouseMovedWithNoButtonHeldMovesThePointerButTouchesNothing) {
+    InputFeed::FingerMove({40, 50});
+    EXPECT_EQ(Phases(1), ".");
+    EXPECT_EQ(Input::MousePosition(), Vec2(40, 50));
+
+    InputFeed::FingerDown({60, 70});
+    InputFeed::FingerUp({65, 70});
+    InputFeed::FingerMove({90, 90});  // after the release: it waits until the touch has ended
+    EXPECT_EQ(Phases(2), "BE");
+    EXPECT_EQ(Input::MousePosition(), Vec2(65, 70));
+    EXPECT_EQ(Phases(1), ".");
+    EXPECT_EQ(Input::MousePosition(), Vec2(90, 90));
+}
+
 TEST_F(InputTest, KeysGiveOneEdgeEachWayAndNeverRepeat) {
     InputFeed::KeyDown(Key::Escape);
     InputFeed::KeyDown(Key::Escape);
