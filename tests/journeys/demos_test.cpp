@@ -4,6 +4,7 @@
 #include "devtools/test_menu/m_test.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "journeys/journey.h"
@@ -232,6 +233,53 @@ TEST_F(Demos, TheFloatingButtonSnapsToACornerAndOpensAnEmptyTestMenu) {
         MTest::Back();
         EXPECT_EQ(MTest::NavigateString(), folder);
     }
+}
+
+class Iris : public Journey {
+protected:
+    /// The colour drawn at a screen point.
+    Color ColourAt(Vec2 point) {
+        const auto file = DataFolder() / "look.png";
+        SaveShot(file);
+        const auto picture = Texture::ReadFile(file);
+        return picture->GetPixel(static_cast<int>(point.x), picture->Height() - 1 - static_cast<int>(point.y));
+    }
+};
+
+TEST_F(Iris, TheLeftButtonClosesItOnThePointerAndTheRightOneOpensIt) {
+    Launch("FocusTest1");
+    WaitSeconds(1);
+    const Vec2 corner{60, 650}, cat{640, 430};
+    const Color before = ColourAt(corner);
+
+    Tap(cat);
+    WaitSeconds(0.5f);
+    Shot("closing");
+    EXPECT_NE(ColourAt(corner), before);
+    EXPECT_NE(ColourAt(cat), ColourAt(corner)) << "the hole is round the pointer";
+    WaitSeconds(0.7f);
+    Shot("closed");
+    EXPECT_EQ(ColourAt(cat), ColourAt(corner));
+
+    Press(Key::RightMouseButton);
+    WaitSeconds(1.2f);
+    Shot("open");
+    EXPECT_EQ(ColourAt(corner), before);
+}
+
+TEST_F(Iris, TheWheelOpensItRoundThePointer) {
+    Launch("FocusTest2");
+    WaitSeconds(1);
+    const Vec2 corner{60, 650}, cat{640, 430};
+    Move(cat);
+    const Color veil = ColourAt(corner);
+    EXPECT_EQ(ColourAt(cat), veil);
+
+    TurnWheel(5);
+    WaitFrames(2);
+    Shot("opened");
+    EXPECT_NE(ColourAt(cat), veil);
+    EXPECT_EQ(ColourAt(corner), veil);
 }
 
 }  // namespace
