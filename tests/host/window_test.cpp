@@ -18,11 +18,11 @@ constexpr int DESKTOP_HEIGHT = 640;
 /// The real game in a real window, on an X server of its own.
 class WindowTest : public testing::Test {
 protected:
-    WindowTest() {
+    explicit WindowTest(const std::string& scene = "EngineDemo") {
         Eventually([&] { return _server.Output().ends_with('\n'); });
         _display = fmt::format("DISPLAY=:{}", std::stoi(_server.Output()));
         game.emplace(Words{"env", "-i", _display, "ALSOFT_DRIVERS=none", ExecutableFolder() / "velvetpaw", "--scene",
-                           "EngineDemo", "--size", "640x360", "--data-dir", folder / "data"});
+                           scene, "--size", "640x360", "--data-dir", folder / "data"});
     }
 
     void SetUp() override {
@@ -99,5 +99,25 @@ TEST_F(WindowTest, SigintEndsTheGameInGoodOrder) {
     game->Signal(SIGINT);
     EXPECT_EQ(game->Wait(), 0) << game->Errors();
 }
+
+/// Each demo scene opens in the window, is drawn and logs no error.
+class DemoWindow : public WindowTest, public testing::WithParamInterface<const char*> {
+protected:
+    DemoWindow() : WindowTest(GetParam()) {}
+};
+
+TEST_P(DemoWindow, OpensAndLogsNoError) {
+    Shot(fmt::format("{}.png", GetParam()).c_str());
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), 0);
+    EXPECT_EQ(game->Errors().find("[error]"), std::string::npos) << game->Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, DemoWindow,
+                         testing::Values("PopupDemo", "SoundDemo", "ServerDemo", "LocalizeDemo", "PluginDemo",
+                                         "SheetTool", "InputDemo", "BackKeyDemo", "SampleScene1", "SampleScene2",
+                                         "SampleScene3", "FocusTest1", "FocusTest2", "LibraryDemo", "BehavioursDemo",
+                                         "EngineDemo", "CrowdDemo"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
