@@ -95,6 +95,16 @@ TEST_F(IceCream, EachCustomerOrdersOnceAndTheFifthIsTheLast) {
     EXPECT_EQ(stand->pivot->GetComponentInChildren<SkeletonAnimation>()->AnimationName(), "idle");
 }
 
+TEST_F(IceCream, CustomersOnTheirWayStayOutOfALineThatTheWorldHasPutAway) {
+    Join({orange, strawberry, sherbet});
+    WaitSeconds(0.2);  // the customers are walking up
+    stand->Release();  // as a world does a frame before it unloads
+    WaitSeconds(3);
+    for (const CAT_TYPE type : {strawberry, sherbet}) {
+        EXPECT_FALSE(Model(type)->Skeleton()->AnimationName().ends_with("_look")) << ToString(type);
+    }
+}
+
 TEST_F(IceCream, TheLineClosesUpBehindACatThatIsCalledAwayAndEndsWithItsSeller) {
     Join({orange, strawberry, sherbet});
     WaitForSound("contents_tool_icecream");

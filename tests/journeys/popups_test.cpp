@@ -173,6 +173,33 @@ TEST_F(Popups, ALinkInTheTermsOpensItsPage) {
     EXPECT_EQ(Manager()->ActiveCount(), 1);
 }
 
+TEST_F(Popups, TheGamesOwnPagesComeInEveryLanguageAndItsFonts) {
+    const std::pair<const char*, const char*> pages[] = {{"about:terms", "terms_of_service"},
+                                                         {"about:privacy", "privacypolicy"}};
+    for (const std::string language : {"en", "de", "fr", "es", "pt", "id", "vi", "ja", "ko", "zh", "ar"}) {
+        options.engine.language = language;
+        Begin();
+        for (const auto& [url, titleKey] : pages) {
+            SCOPED_TRACE(language + " " + url);
+            NativeManager::NativeBridge()->OpenWebView(url);
+            WaitSeconds(0.3f);
+            if (language == "ar" || language == "ja") Shot(language + "_" + std::string(url).substr(6));
+            const Ref<Text> title = Get<Text>(Selector("Title").Under("Panel"));
+            const Ref<Text> body = Get<Text>(Selector("Body").Under("Panel"));
+            EXPECT_EQ(title->text, Word(titleKey));
+            EXPECT_EQ(body->text.find("the game") == std::string::npos, language != "en");
+            for (const Ref<Text>& text : {title, body}) {
+                for (const PlacedGlyph& glyph : text->GetLayout().glyphs) {
+                    EXPECT_NE(glyph.glyph.index, 0u) << static_cast<int>(glyph.character);
+                }
+            }
+            Back();
+            EXPECT_FALSE(Sees(With("TextPanel")));
+        }
+        Quit();
+    }
+}
+
 TEST_F(Popups, TheConsentSceneWaitsForBothTicks) {
     Launch("2b.Consent");
     TapWhenShown("Service/Box");

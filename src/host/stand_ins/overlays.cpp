@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/buttons/custom_ui_button.h"
+#include "services/localize/localize_resource_manager.h"
+#include "services/platform/device.h"
 
 namespace host {
 namespace {
@@ -19,7 +21,8 @@ struct Page {
     std::string title;
     std::string body;
 };
-using Pages = std::map<std::string, Page>;
+/// By address, then by the name of the language's pack.
+using Pages = std::map<std::string, std::map<std::string, Page>>;
 
 template <class T>
 Ref<T> Open(const std::string& templateName) {
@@ -55,9 +58,16 @@ Ref<SceneObject> TextPanel::Show(const std::string& url) {
     const Pages pages = Resources::Data<Pages>("Host/pages").value_or(Pages());
     const auto page = pages.find(url);
     if (page == pages.end()) return {};
+    using Zelva::LocalizeResourceManager;
+    const auto& translations = page->second;
+    auto translation =
+        translations.find(LocalizeResourceManager::GetAssetBundleNameByLanguage(Zelva::Device::Language()));
+    if (translation == translations.end()) translation = translations.find(LocalizeResourceManager::DEFAULT_LANGAUGE);
+    if (translation == translations.end()) return {};
     const Ref<TextPanel> panel = Open<TextPanel>("Host/TextPanel");
-    panel->_title->text = page->second.title;
-    panel->_body->text = page->second.body;
+    for (const Ref<Text>& text : {panel->_title, panel->_body}) LocalizeResourceManager::Instance()->AdaptFont(*text);
+    panel->_title->text = translation->second.title;
+    panel->_body->text = translation->second.body;
     return panel->Object();
 }
 

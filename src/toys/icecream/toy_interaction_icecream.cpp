@@ -30,6 +30,11 @@ void ToyInteractionIcecream::Describe(Fields& fields) {
 void ToyInteractionIcecream::Release() {
     _sellerCat = nullptr;
     _sellCount = 0;
+    // The world unloads a frame later: a walk that ended in between would step into a line that is gone.
+    for (Visitor& visitor : _catList) {
+        visitor.walk.Dispose();
+        visitor.hop.Kill();
+    }
     _catList.clear();
     _waitTimer.Dispose();
 }
@@ -128,9 +133,11 @@ void ToyInteractionIcecream::WalkTo(Visitor& visitor, int place) {
     cat->SetSortingOrder(ContentSelectManager::TransparencySortIndex);
 
     const auto stepIn = [this, cat, place] {
+        const auto arrived = Find(cat);
+        if (arrived == _catList.end()) return Log::Error("{} reached a line that it had left", ToString(cat->Type()));
         cat->CatModelPlayController()->SetAgentActive(false);
-        Find(cat)->hop = Tween::Move(cat->Object(), _pivots[place]->Position(), STEP_IN_SECONDS)
-                             .OnComplete(this, [this, cat, place] { CatInLineOrderOrLook(cat, place); });
+        arrived->hop = Tween::Move(cat->Object(), _pivots[place]->Position(), STEP_IN_SECONDS)
+                           .OnComplete(this, [this, cat, place] { CatInLineOrderOrLook(cat, place); });
     };
     visitor.place = place;
     visitor.hop.Kill();
