@@ -28,6 +28,11 @@ void ToyInteractionIcecream::Describe(Fields& fields) {
 }
 
 void ToyInteractionIcecream::Release() {
+    // The world may be unloading, and a cat on its way here must not arrive at a stand that has forgotten it.
+    for (Visitor& visitor : _catList) {
+        visitor.walk.Dispose();
+        visitor.hop.Kill();
+    }
     _sellerCat = nullptr;
     _sellCount = 0;
     _catList.clear();
@@ -128,9 +133,11 @@ void ToyInteractionIcecream::WalkTo(Visitor& visitor, int place) {
     cat->SetSortingOrder(ContentSelectManager::TransparencySortIndex);
 
     const auto stepIn = [this, cat, place] {
+        const auto visitor = Find(cat);
+        if (visitor == _catList.end()) return;
         cat->CatModelPlayController()->SetAgentActive(false);
-        Find(cat)->hop = Tween::Move(cat->Object(), _pivots[place]->Position(), STEP_IN_SECONDS)
-                             .OnComplete(this, [this, cat, place] { CatInLineOrderOrLook(cat, place); });
+        visitor->hop = Tween::Move(cat->Object(), _pivots[place]->Position(), STEP_IN_SECONDS)
+                           .OnComplete(this, [this, cat, place] { CatInLineOrderOrLook(cat, place); });
     };
     visitor.place = place;
     visitor.hop.Kill();
