@@ -50,15 +50,15 @@ void PlayGardenTutorial(Journey& game) {
 }
 
 void RideBalloon(Journey& game, CAT_TYPE type) {
-    const auto waitForOtherWorld = IsInHouse(game) ? WaitForGarden : WaitForHouse;
+    const bool fromHouse = IsInHouse(game);
     CarryCat(game, type, TOY_TYPE::balloon);
     game.WaitSeconds(1.2);
-    game.Shot("boarded");
-    waitForOtherWorld(game);
+    game.Shot(fmt::format("boarded_{}_in_the_{}", type, fromHouse ? "house" : "garden"));
+    fromHouse ? WaitForGarden(game) : WaitForHouse(game);
 
     const auto cat = game.Get<CatModel>(Cat(type));
-    game.WaitSeconds(2);
-    game.Shot("arriving");
+    game.WaitSeconds(4);  // of the five that it takes to come down
+    game.Shot(fmt::format("arriving_{}_in_the_{}", type, fromHouse ? "garden" : "house"));
     game.WaitUntil("the cat has got off", [&] { return !cat->CatModelPlayController()->ToyInteraction; });
 }
 

@@ -125,4 +125,16 @@ TEST_F(IceCream, TheLineClosesUpBehindACatThatIsCalledAwayAndEndsWithItsSeller) 
     EXPECT_EQ(Model(sherbet)->Object()->Parent(), CatManager::Instance()->CatPivot);
 }
 
+TEST_F(IceCream, TheGardenCanBeLeftWhileACustomerWalksUp) {
+    Join({orange});
+    WaitForSound("contents_cat_icecream_sit", 2);
+    Put(strawberry, stand->StartPointPosition() - Vec2(2, 0));
+    ASSERT_TRUE(stand->OnPlay(Model(strawberry)));
+    WaitSeconds(0.3);
+    Back();
+    WaitForHouse(*this);
+    WaitSeconds(1);
+    EXPECT_FALSE(Model(strawberry)->IsActiveToy);
+}
+
 }  // namespace

@@ -66,7 +66,10 @@ bool FollowHand(Driver& game) {
 
 bool AnswerPopup(Driver& game) {
     if (game.Count(With("PopupUIBase")) == 0) return false;
-    TapIfSeen(game, "Panel/Close");
+    // The one on top, as the cat list's coins may have opened another over it.
+    TapIfSeen(game, Selector("Panel/Close").Where("that is free", [](const SceneObject& close) {
+        return drive::ObstacleToTapping(const_cast<SceneObject&>(close)).empty();
+    }));
     return true;
 }
 
