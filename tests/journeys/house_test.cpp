@@ -9,6 +9,7 @@
 #include "minigames/frame/game_scene.h"
 #include "rooms/photos/photo_game_data.h"
 #include "world/cats/cat_model.h"
+#include "world/cats/cat_model_play_controller.h"
 #include "world/content_select_manager.h"
 #include "world/house/content_select_inside.h"
 #include "world/litter/garbage_manager.h"
@@ -309,4 +310,28 @@ TEST_F(House, ASwitchWaitsForItsSoundAndTheCurtainsAlternate) {
     Tap("curtain");
     EXPECT_EQ(Find("Lamp").animation, "idle");
     EXPECT_EQ(Find("curtain").animation, "idle_01");
+}
+
+// The back key fades to the title over a second, and then the house is taken down. A cat carried all the while is let
+// go over a door toy in the fade, in the last frame that it boards, and in the first that finds no house.
+TEST_F(House, ACatLetGoOnADoorToyWhileTheHouseIsLeftLeadsNowhere) {
+    for (const TOY_TYPE door : {TOY_TYPE::dressroom, TOY_TYPE::studio}) {
+        for (const int framesAfterBack : {10, 45, 52, 53}) {
+            SCOPED_TRACE(fmt::format("{} {}", door, framesAfterBack));
+            OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::studio));
+            const Vec2 seat = FreeSeat(*this, door);
+            CarryCat(*this, CAT_TYPE::strawberry, seat + Vec2{2, -1.5f});
+            WaitSeconds(1);
+            PickUpCat(*this, CAT_TYPE::strawberry);
+            const Vec2 seatOnScreen = drive::WorldToScreen(seat);
+            Back();
+            WaitFrames(framesAfterBack);
+            Slide(seatOnScreen, 0.1);
+            Up();
+            WaitForScene(GameData::HomeScene);
+            WaitSeconds(5);
+            EXPECT_EQ(Scene(), GameData::HomeScene);
+            Quit();
+        }
+    }
 }
