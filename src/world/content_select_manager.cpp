@@ -57,7 +57,7 @@ void ContentSelectManager::CatSelectToy(Ref<CatModel> catModel, TOY_TYPE toyType
         catModel->SetInteraction(false);
         catModel->CatModelPlayController()->GoToToy(toy);
     } else {
-        Run(CarryToToy(catModel, toy));
+        catModel->Run(CarryToToy(catModel, toy));  // the cat's own step, which ends if the world goes with it
     }
 }
 

@@ -3,7 +3,10 @@
 #include "data/saved/user_data.h"
 #include "data/user_control.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "foundation/scenes/d_scene_load_manager.h"
+#include "foundation/scenes/d_screen_effect_manager.h"
+#include "foundation/screen_effect/fade.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
 #include "minigames/frame/game_scene.h"
@@ -333,5 +336,38 @@ TEST_F(House, ACatLetGoOnADoorToyWhileTheHouseIsLeftLeadsNowhere) {
             EXPECT_EQ(Scene(), GameData::HomeScene);
             Quit();
         }
+    }
+}
+
+// A wish for a toy far away is granted when its balloon has closed, with a white cut to the toy. The back key in
+// between leaves the wish unanswered: the cut would clear the white of the way to the title.
+TEST_F(House, AWishGrantedAfterTheBackKeyLeavesTheWayToTheTitleWhite) {
+    OpenHouse(*this, SavedState::AfterTutorial().Area(0, 2));
+    CarryCat(*this, CAT_TYPE::strawberry, {20, -2.5f});
+    WaitSeconds(2);
+    Get<CatModel>(Cat(CAT_TYPE::strawberry))->CatModelPlayController()->ShowBallon(TOY_TYPE::dressroom);
+    TapWish(*this, "dressroom");
+    Back();
+    const auto veil = DScreenEffectManager::Instance()->GetFade()->GetComponent<Image>();
+    for (float whitest = 0; Scene() != GameData::HomeScene; WaitFrames(1)) {
+        ASSERT_GE(veil->color.a, whitest - 0.01f) << "the house showed through the white";
+        whitest = std::max(whitest, veil->color.a);
+    }
+}
+
+// The cut's steps are the cat's own, and end with it wherever the house is taken down.
+TEST_F(House, ACatTakenToAFarToyAsTheHouseGoesDoesNotOutliveIt) {
+    for (const int framesAfterBack : {48, 50, 51, 57}) {
+        SCOPED_TRACE(framesAfterBack);
+        OpenHouse(*this, SavedState::AfterTutorial().Area(0, 2));
+        CarryCat(*this, CAT_TYPE::strawberry, {20, -2.5f});
+        WaitSeconds(2);
+        const auto cat = Get<CatModel>(Cat(CAT_TYPE::strawberry));
+        Back();
+        WaitFrames(framesAfterBack);
+        ContentSelectManager::Instance()->CatSelectToy(cat, TOY_TYPE::dressroom);
+        WaitForScene(GameData::HomeScene);
+        WaitSeconds(3);
+        Quit();
     }
 }

@@ -122,7 +122,13 @@ void CatModelPlayController::GrantWish() {
     if (WantToyType == TOY_TYPE::jelly) {
         SetStatus(Status::jelly);
     } else if (WantToyType != TOY_TYPE::none && !ConfirmInsideDoorCheck()) {
-        ContentSelectManager::Instance()->CatSelectToy(CatModel, WantToyType);
+        if (!DSceneLoadManager::Instance()->IsSceneLoading()) {
+            return ContentSelectManager::Instance()->CatSelectToy(CatModel, WantToyType);
+        }
+        // The back key, say, was pressed while the balloon closed: a white cut to the toy would clear the white of the
+        // scene change.
+        WantToyType = TOY_TYPE::none;
+        CatModel->SetInteraction(true);
     }
 }
 
