@@ -9,11 +9,15 @@
 namespace engine::Graphics {
 namespace {
 
+/// How often the pages round the view are looked for, so that they are read before they scroll into it.
+constexpr int FRAMES_BETWEEN_LOOKS_AHEAD = 15;
+
 struct State {
     std::function<std::unique_ptr<RenderDevice>()> makeDevice;  // declared first: it may own the device's context
     std::unique_ptr<RenderDevice> device;
     bool hasTried = false;
     std::string lastScene;
+    int framesToLookAhead = 0;
 };
 
 RenderDevice* ReadyDevice() {
@@ -22,12 +26,12 @@ RenderDevice* ReadyDevice() {
     if (state.device && state.lastScene != Scenes::ActiveName()) {
         state.lastScene = Scenes::ActiveName();
         state.device->FreeUnusedTextures();
+        state.framesToLookAhead = 0;
     }
     return state.device.get();
 }
 
-std::vector<RenderPass> FramePasses() {
-    const DrawOrder order(Scenes::Top());
+std::vector<RenderPass> FramePasses(const DrawOrder& order) {
     std::vector<RenderPass> passes;
     for (const Ref<Camera>& camera : Camera::All()) {
         if (!HasArea(camera->PixelRect()) || !HasArea(camera->WorldRect())) continue;
@@ -37,6 +41,30 @@ std::vector<RenderPass> FramePasses() {
     }
     order.AddOverlayPasses({{0, 0}, Screen::Size()}, passes);
     return passes;
+}
+
+std::vector<RenderPass> FramePasses() { return FramePasses(DrawOrder(Scenes::Top())); }
+
+/// What each camera would see of the views round its own, at the same scale.
+std::vector<RenderPass> PassesAround(const DrawOrder& order) {
+    std::vector<RenderPass> passes;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        const Rect view = camera->WorldRect();
+        const Rect viewport = camera->PixelRect();
+        if (!HasArea(viewport) || !HasArea(view)) continue;
+        passes.push_back(order.CameraPass(*camera, {view.min - view.Size(), view.max + view.Size()},
+                                          {viewport.min - viewport.Size(), viewport.max + viewport.Size()}));
+    }
+    return passes;
+}
+
+/// Has the frame's new pages read beside the main thread, and now and then those that may soon come into view.
+void Prefetch(RenderDevice& device, const DrawOrder& order, std::span<const RenderPass> frame) {
+    device.Prefetch(frame, true);
+    int& frames = PerRun<State>().framesToLookAhead;
+    if (frames-- > 0) return;
+    frames = FRAMES_BETWEEN_LOOKS_AHEAD;
+    device.Prefetch(PassesAround(order), false);
 }
 
 int DrawCalls(std::span<const RenderPass> passes) {
@@ -56,7 +84,9 @@ void InstallDevice(std::function<std::unique_ptr<RenderDevice>()> makeDevice) {
 int DrawFrame() {
     RenderDevice* device = ReadyDevice();
     if (!device) return 0;
-    const std::vector<RenderPass> passes = FramePasses();
+    const DrawOrder order(Scenes::Top());
+    const std::vector<RenderPass> passes = FramePasses(order);
+    Prefetch(*device, order, passes);
     device->DrawToWindow(passes);
     return DrawCalls(passes);
 }

@@ -64,8 +64,11 @@ public:
 
     virtual void DrawToWindow(std::span<const RenderPass> passes) = 0;
     virtual TexturePtr DrawToTexture(std::span<const RenderPass> passes, int width, int height) = 0;
-    /// Frees its copies of the textures that were not drawn since the last call.
+    /// Frees its copies of the textures that were not drawn since the last call, and the pages read ahead for them.
     virtual void FreeUnusedTextures() = 0;
+    /// Starts reading the pages of these passes that it holds no copy of, so that drawing them waits less. Pages that
+    /// are not `needed` now are read only while those read ahead and not yet drawn take little memory.
+    virtual void Prefetch(std::span<const RenderPass> passes, bool needed) = 0;
 };
 
 /// Draws with the OpenGL ES 3 context that is current, and must stay so until the device is destroyed. A window needs

@@ -55,6 +55,11 @@ public:
     /// Shows every row, the top one first. A lazy texture streams them from its file, and stays unloaded.
     using RowReader = std::function<void(int y, std::span<const Pixel> row)>;
     void ReadRows(const RowReader& read) const;
+    /// Streams the rows of a lazy texture's file as ReadRows does, but touches nothing of the texture, so that any
+    /// thread may run it; false when the file cannot be read to its end. Empty unless the texture is lazy, unedited
+    /// and unloaded.
+    using FileRows = std::function<bool(const RowReader& read)>;
+    FileRows RowsFromFile() const;
     /// Shows the changes made since the texture was last drawn.
     void Apply() { ++_version; }
 

@@ -114,6 +114,20 @@ private:
 
 }  // namespace
 
+Texture::FileRows Texture::RowsFromFile() const {
+    if (_file.empty() || !_pixels.empty()) return {};
+    return [file = _file, width = _width, height = _height](const RowReader& read) {
+        PngRows rows(file);
+        std::vector<Pixel> row(width);
+        if (!rows.Open(width, height)) return false;
+        for (int y = height - 1; y >= 0; --y) {
+            if (!rows.Read(row)) return false;
+            read(y, row);
+        }
+        return true;
+    };
+}
+
 void Texture::ReadRows(const RowReader& read) const {
     int y = _height - 1;
     if (_pixels.empty()) {

@@ -1,4 +1,7 @@
 #include "support/drawing_test.h"
+
+#include <fstream>
+
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -120,6 +123,66 @@ TEST_F(DrawingTest, PagesOutOfSightAreFreedOnlyWhenTheyOutgrowTheBudget) {
     showOthersAndThePageAgain(2);
     EXPECT_EQ(TakeErrors().size(), 0);
     showOthersAndThePageAgain(8);
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+// The file goes once the page has been read ahead, so only what was read can draw it.
+// Drawing reads ahead the pages just out of sight, at the size at which they are seen there.
+TEST_F(DrawingTest, APageReadAheadDrawsAsItWouldHaveAndIsSharpWhenItGrows) {
+    const TemporaryFolder folder;
+    const TexturePtr drawn = Texture::Create(200, 300, RED);
+    for (int i = 0; i < 200 * 100; ++i) drawn->EditPixels()[i] = i % 2 == 0 ? WHITE : BLACK;
+    ASSERT_TRUE(drawn->WritePng(folder / "page.png"));
+    const Ref<Sprite> sprite = Show(Texture::Lazy(folder / "page.png", 200, 300));
+    sprite->Object()->SetLocalScale(0.4f);
+    sprite->Object()->SetPosition({5, 0});
+    Graphics::DrawFrame();
+
+    sprite->Object()->SetPosition({0, 0});
+    ExpectPixels({{{0, -0.5f}, {128, 128, 128}}, {{0, -0.17f}, RED}, {{0, 0.5f}, RED}});
+    sprite->Object()->SetLocalScale(1);
+    ExpectPixels({{{0.005f, -1}, WHITE}, {{0.015f, -1}, BLACK}, {{0, 1.4f}, RED}});
+    EXPECT_EQ(TakeErrors().size(), 0);
+}
+
+// Two calls would draw the page, one of them at full size, and the large one comes into sight.
+TEST_F(DrawingTest, APageJustOutOfSightBothSmallAndLargeIsReadOnceAndSharp) {
+    const TemporaryFolder folder;
+    const TexturePtr drawn = Texture::Create(200, 300, RED);
+    for (int i = 0; i < 200 * 100; ++i) drawn->EditPixels()[i] = i % 2 == 0 ? WHITE : BLACK;
+    ASSERT_TRUE(drawn->WritePng(folder / "page.png"));
+    const TexturePtr page = Texture::Lazy(folder / "page.png", 200, 300);
+    const Ref<Sprite> small = Show(page);
+    small->Object()->SetLocalScale(0.4f);
+    // Between them, pages enough to fill a call.
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Sprite> other = Show(Texture::Create(8, 8, GREEN));
+        other->sortingOrder = 1;
+        other->Object()->SetPosition({5, 0});
+        other->Object()->SetLocalScale(10);
+    }
+    const Ref<Sprite> large = Show(page);
+    large->sortingOrder = 2;
+    for (const Ref<Sprite>& sprite : {small, large}) sprite->Object()->SetPosition({5, 0});
+    Graphics::DrawFrame();
+
+    large->Object()->SetPosition({0, 0});
+    ExpectPixels({{{0.005f, -1}, WHITE}, {{0.015f, -1}, BLACK}});
+    EXPECT_EQ(TakeErrors().size(), 0);
+}
+
+TEST_F(DrawingTest, ADamagedPageReadAheadIsReportedOnlyOnceItIsDrawn) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "page.png") << "not a picture";
+    Build(R"({name: Back, components: {Sprite: {color: "#00f", size: 4, order: -1}}})");
+    const Ref<Sprite> sprite = Show(Texture::Lazy(folder / "page.png", 64, 64));
+    sprite->Object()->SetPosition({5, 0});
+    Graphics::DrawFrame();
+    EXPECT_EQ(TakeErrors().size(), 0);
+
+    sprite->Object()->SetPosition({0, 0});
+    Graphics::DrawFrame();
+    ExpectPixels({{{0, 0}, BLUE}});
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 

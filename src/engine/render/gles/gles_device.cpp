@@ -116,6 +116,7 @@ public:
     }
 
     void FreeUnusedTextures() override { _textures.FreeUnused(); }
+    void Prefetch(std::span<const RenderPass> passes, bool needed) override { _textures.Prefetch(passes, needed); }
 
 private:
     void DrawPasses(std::span<const RenderPass> passes) {
