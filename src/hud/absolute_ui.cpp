@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/buttons/custom_ui_button.h"
+#include "foundation/common/geometry.h"
 #include "foundation/common/tween_presets.h"
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/records/date_time.h"
@@ -379,12 +380,11 @@ Task AbsoluteUI::CoTutorialSherbet() {
         Extension::Play("contents_button_appear");
         OpenCatList(false);
     }
-    _tempTransform = _catBtn->Object()->Parent();
     _dim->Object()->SetActive(true);
     co_await Tween::Fade(_dim, DIM_ALPHA, FADE_SECONDS);
 
     Extension::Play("contents_cat_button_guide");
-    _catBtn->Object()->SetParent(_dim->Object());
+    Lift(_catBtn->Object());
     _catIconParticle->SetActive(true);
     StartPulse(_catBtn).OnStepComplete(this, [legs = 0]() mutable {
         if (++legs % PULSE_LEGS_A_CALL == 0) Extension::Play("contents_cat_button_guide");
@@ -403,10 +403,9 @@ void AbsoluteUI::EndCatTutorial() {
 }
 
 void AbsoluteUI::GameBtnTutorial(Action onclick) {
-    _tempTransform = _gameBtn->Object()->Parent();
     _dim->Object()->SetAsLastSibling();
     _dim->Object()->SetActive(true);
-    _gameBtn->Object()->SetParent(_dim->Object());
+    Lift(_gameBtn->Object());
     Tween::Kill(_dim);
     Tween::Fade(_dim, DIM_ALPHA, FADE_SECONDS).From(0);
     _gameBtn->onComplete.Add(onclick);
@@ -414,7 +413,15 @@ void AbsoluteUI::GameBtnTutorial(Action onclick) {
 
 void AbsoluteUI::GameBtnResetParent() { PutBack(_gameBtn->Object()); }
 
+void AbsoluteUI::Lift(Ref<SceneObject> button) {
+    _tempTransform = button->Parent();
+    button->SetParent(_dim->Object());
+    // The dim stretches over the screen, and the button's own anchors would take it elsewhere in another shape.
+    _lifted = DCommon::StayOn(button, _tempTransform);
+}
+
 void AbsoluteUI::PutBack(Ref<SceneObject> button) {
+    _lifted.Dispose();
     button->SetParent(_tempTransform);
     button->SetLocalPosition({0, 0});  // the window may have changed its shape meanwhile
 }

@@ -79,6 +79,8 @@ private:
     /// All but the coin counter and the back button.
     Objects PlayButtons() const;
     void RevealEarnedButtons();
+    /// Above the dim, on its place in the HUD whatever the shape of the screen.
+    void Lift(Ref<SceneObject> button);
     void PutBack(Ref<SceneObject> button);
     void OnClickCat();
     void OnClickGame();
@@ -105,6 +107,7 @@ private:
     Subscription _timerdisposable;
     Subscription _catTutorialTap;
     Ref<SceneObject> _tempTransform;  ///< the parent of the button that a tutorial has lifted above the dim
+    Subscription _lifted;
 };
 
 }  // namespace Tuvani::Velvetpaw

@@ -106,6 +106,19 @@ TEST_F(Garden, AnImpatientChildCannotBreakTheTutorialAndMayChooseAnotherFriend) 
     ExpectWalksAbout(CAT_TYPE::strawberry);
 }
 
+TEST_F(Garden, TheHandStaysOnTheCatButtonWhenTheWindowChangesItsShape) {
+    OpenGarden(*this, FirstVisit());
+    WaitFor(With("HandsGuideTouch"));
+    for (const auto [width, height] : {std::pair(720, 900), std::pair(1280, 720)}) {
+        Resize(width, height);
+        WaitFrames(3);
+        EXPECT_LT(Distance(PointOf(With("HandsGuideTouch")), PointOf("CatPlace/CatButton")), 40)
+            << width << "x" << height;
+    }
+    Shot("hand_after_resizing");
+    PlayGardenTutorial(*this);
+}
+
 TEST_F(Garden, TheBalloonTheBackKeyAndAnEggsRowAllLeadToTheHouse) {
     OpenGarden(*this, SavedState::AfterTutorial().InGarden().Cat(CAT_TYPE::lemon, EGG_LEVEL));
     EXPECT_EQ(BalloonHeight(), LAWN_HEIGHT);

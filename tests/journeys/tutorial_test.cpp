@@ -283,3 +283,42 @@ TEST_P(RestlessTutorialLong, ComesToItsEndAllTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestlessTutorialLong, testing::Range(1, 5));
+
+/// A lesson's button, lifted above the dim, and the hand on it stay on the button's place in the HUD when the window
+/// changes its shape, in the middle of the lesson or before it begins; the child can still tap it.
+TEST_F(Tutorial, TheLiftedButtonAndItsHandFollowTheScreensShape) {
+    struct Lesson {
+        const char* button;
+        const char* place;
+        SavedState state;
+        bool startsTall;
+        int lessonsAfter;
+    };
+    const Lesson lessons[] = {
+        {"HudDim/CatButton", "CatPlace", SavedState().Cat(strawberry).Toy(TOY_TYPE::combine).Coins(10).LessonsDone(1),
+         false, 2},
+        {"HudDim/GameButton", "GamePlace", BeforeCombining(), false, 3},
+        {"HudDim/GameButton", "GamePlace", BeforeCombining(), true, 3},
+    };
+    for (const Lesson& lesson : lessons) {
+        const std::string name = fmt::format("{}_begun_{}", lesson.place, lesson.startsTall ? "tall" : "wide");
+        SCOPED_TRACE(name);
+        options.engine.width = lesson.startsTall ? 720 : 1280;
+        options.engine.height = lesson.startsTall ? 900 : 720;
+        OpenHouse(*this, lesson.state);
+        PlayUntilSeen(lesson.button);
+        const bool hasHand = Sees("HandsGuideTouch");
+        for (const auto [width, height] : {std::pair(720, 900), std::pair(1280, 720)}) {
+            Resize(width, height);
+            WaitFrames(3);
+            const Vec2 button = Find(lesson.button).screen;
+            EXPECT_LT(Distance(button, Find(lesson.place).screen), 1) << width << "x" << height;
+            if (hasHand) EXPECT_LT(Distance(Find("HandsGuideTouch").screen, button), 40) << width << "x" << height;
+        }
+        Shot(name);
+        TapWhenShown(lesson.button);
+        PlayUntil(*this, "the lesson's end", [&] { return LessonsDone() == lesson.lessonsAfter; });
+        if (lesson.lessonsAfter == 3) PlayTutorial(*this);
+        Quit();
+    }
+}

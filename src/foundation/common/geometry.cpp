@@ -17,6 +17,16 @@ Vec2 RandomPointIn(const Rect& rect) {
 
 }  // namespace
 
+Subscription StayOn(Ref<SceneObject> object, Ref<SceneObject> target, Vec2 offset) {
+    const auto follow = [object, target, offset] {
+        if (target && object->Position() != target->Position() + offset)
+            object->SetPosition(target->Position() + offset);
+    };
+    follow();
+    // Late, once the cameras have followed the screen.
+    return Stream::EveryLateUpdate(object, follow);
+}
+
 void LocalReset(Ref<SceneObject> tr) {
     tr->SetLocalPosition({});
     tr->SetLocalScale(1);

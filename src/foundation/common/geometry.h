@@ -23,6 +23,11 @@ void DestroyChild(Ref<SceneObject> go);
 void Stretch(Ref<RectTransform> rectTransform);
 void AllRelease(Ref<UserInput> userInput);
 
+/// Keeps the object on the target, `offset` away in the world, from now until the subscription ends or either is
+/// gone. A thing lifted out of its layout stays on its place there when the screen changes shape, and a hand stays on
+/// what it points at.
+Subscription StayOn(Ref<SceneObject> object, Ref<SceneObject> target, Vec2 offset = {});
+
 /// Turns the object's x axis towards the point, and then by `axis` degrees more.
 void LookTarget2D(Ref<SceneObject> transform, Vec2 point, float axis = 0);
 Vec2 DirectionToTarget(Vec2 start, Vec2 target, bool nomalized);

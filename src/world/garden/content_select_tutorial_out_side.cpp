@@ -184,6 +184,7 @@ Task ContentSelectTutorialOutSide::CatCallGuide() {
     cats->CatColiisionOn(false);
     list->SetAllBlock(true);
     wish->Close("");
+    _handStays.Dispose();
     _hand->SetActive(false);
     _friendCat = cats->GetCatModel(list->LastCallCat);
     co_await FriendFloatsDown();
@@ -245,7 +246,7 @@ Task ContentSelectTutorialOutSide::FriendFloatsDown() {
 }
 
 void ContentSelectTutorialOutSide::PointAt(Ref<SceneObject> target) {
-    _hand->SetPosition(target->Position());
+    _handStays = DCommon::StayOn(_hand, target);
     _hand->SetActive(true);
 }
 

@@ -41,6 +41,7 @@ private:
     Ref<BoxCollider> _boundray;   // the following camera stays inside this,
     Ref<BoxCollider> _cameraCol;  // taken as a box of this size
     Ref<SceneObject> _hand;
+    Subscription _handStays;
     Ref<CatModel> _cat;
     Ref<CatModel> _friendCat;
     bool _hasLanded = false;

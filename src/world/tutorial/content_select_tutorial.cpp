@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "foundation/buttons/custom_ui_button.h"
 #include "foundation/buttons/d_ui_button.h"
+#include "foundation/common/geometry.h"
 #include "foundation/guides/hands_guide.h"
 #include "hud/absolute_ui.h"
 #include "hud/popups/cat_list_popup_ui.h"
@@ -91,7 +92,7 @@ Task ContentSelectTutorial::SecondTutorial() {
     ui->CloseBlock();
 
     const auto egg = list->GetCatListPopupUIItem(CAT_TYPE::sherbet);
-    ShowHand(egg->Object()->Position() + HAND_ON_EGG);
+    ShowHand(egg->Object(), HAND_ON_EGG);
     egg->OnBuyCompleted = {this, &ContentSelectTutorial::HideHand};
     co_await Until([this] { return _isAnswered; });
     SaveTutorialIndex();
@@ -110,7 +111,7 @@ Task ContentSelectTutorial::GameTutorial() {
     Tween::Scale(hud->GameButton()->scaleTarget->Object(), 1, BUTTON_APPEARS_SECONDS).From(0).SetEase(Ease::OutBack);
     hud->OnGameAlarm(GAME_ALARM_SECONDS);
     hud->GameBtnTutorial({this, &ContentSelectTutorial::HideHand});
-    ShowHand(hud->GameButton()->Object()->Position() + HAND_ON_BUTTON);
+    ShowHand(hud->GameButton()->Object(), HAND_ON_BUTTON);
     co_await Until([this] { return _isAnswered && FindPopup<GameListPopupUI>(); });
 
     const auto list = FindPopup<GameListPopupUI>();
@@ -119,7 +120,7 @@ Task ContentSelectTutorial::GameTutorial() {
     co_await Seconds(POPUP_SETTLES_SECONDS);
 
     const auto firstGame = list->Items().front()->Object();
-    ShowHand(firstGame->Position() + HAND_ON_BUTTON);
+    ShowHand(firstGame, HAND_ON_BUTTON);
     firstGame->GetComponentInChildren<DUIButton>()->onClick.Add(_touch, [this] {
         Log::Debug("[ContentSelectTutorial] 터치 가이드 삭제 ");
         Destroy(_touch->Object());
@@ -143,14 +144,15 @@ void ContentSelectTutorial::UnlockJumpGame() {
     UserControl::UserData().miniGameData.AddGame(static_cast<int>(GAME_TYPE::jump));
 }
 
-void ContentSelectTutorial::ShowHand(Vec2 position) {
+void ContentSelectTutorial::ShowHand(Ref<SceneObject> target, Vec2 offset) {
     _isAnswered = false;
-    _touch->Object()->SetPosition(position);
+    _handStays = DCommon::StayOn(_touch->Object(), target, offset);
     _touch->Object()->SetActive(true);
 }
 
 void ContentSelectTutorial::HideHand() {
     _isAnswered = true;
+    _handStays.Dispose();
     if (_touch) _touch->Object()->SetActive(false);
 }
 

@@ -49,7 +49,8 @@ private:
     static void LetGo(Ref<CatModel> cat);
 
     void SaveTutorialIndex();
-    void ShowHand(Vec2 position);
+    /// The hand stays on the target, `offset` from it, until it is hidden or shown elsewhere.
+    void ShowHand(Ref<SceneObject> target, Vec2 offset);
     void HideHand();
 
     // raising_lesson.cpp
@@ -80,6 +81,7 @@ private:
     Ref<Sprite> _tutorialDim;
     int _tutorialIndex = 0;    // the lessons that are done
     bool _isAnswered = false;  // the child has done what the hand points at
+    Subscription _handStays;
 };
 
 }  // namespace Tuvani::Velvetpaw
