@@ -74,19 +74,19 @@ void TakeAStep(Driver& game) {
     }
 }
 
-bool OpensTheCatList(Driver& game) {
+bool OpensTheCatList(Driver& game, int) {
     game.Tap("CatButton");
     game.WaitSeconds(1.5);
     return game.Sees(With("CatListPopupUI"));
 }
 
-bool ScrollsTheView(Driver& game) {
+bool ScrollsTheView(Driver& game, int) {
     const float before = CameraX();
     ScrollTo(game, before < -5 ? before + 4 : before - 4);
     return std::abs(CameraX() - before) > 1;
 }
 
-bool LiftsACat(Driver& game) {
+bool LiftsACat(Driver& game, int tries) {
     const auto isIn = [](CAT_STATUS status, bool wanted) {
         return With("CatModel").Where("grown", [=](const SceneObject& object) {
             const auto cat = object.GetComponent<CatModel>()->CatModelPlayController();
@@ -95,9 +95,9 @@ bool LiftsACat(Driver& game) {
     };
     const auto cats = game.FindAll(isIn(CAT_STATUS::oncatch, false));
     if (cats.empty()) return false;
-    const Selector cat(cats[game.Frame() % cats.size()].object);  // another at each try, as some are busy
+    const Selector cat(cats[tries % cats.size()].object);  // another at each try, as some are busy
     BringIntoView(game, cat);
-    if (!game.Sees(cat)) return false;
+    if (!CanTap(game, cat)) return false;  // such as under a wish balloon, which takes the touch
     const Vec2 point = game.PointOf(cat);
     game.Down(point);
     game.Slide(point + Vec2(40, -80), 0.15);
@@ -107,10 +107,10 @@ bool LiftsACat(Driver& game) {
 }
 
 /// Something may still be on its way, such as the daily gift or a cat in the balloon, and spoil a try.
-void Expect(Driver& game, const char* what, bool (*attempt)(Driver&)) {
+void Expect(Driver& game, const char* what, bool (*attempt)(Driver&, int tries)) {
     for (int tries = 0; tries < MOST_TRIES; ++tries) {
         GoHome(game);
-        if (attempt(game)) return;
+        if (attempt(game, tries)) return;
     }
     game.Fail(fmt::format("The house does not react: nothing {}.", what));
 }
