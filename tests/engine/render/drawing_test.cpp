@@ -59,10 +59,11 @@ children:
     ExpectPixels({{{-1, 0.4f}, RED}, {{0, 0.4f}, BLACK}, {{1, 0.4f}, BLACK}, {{-1, 0}, GREEN}, {{1, 0}, BLACK}});
 }
 
+// Pages of other sizes may be bound in another order than the batch's.
 TEST_F(DrawingTest, PagesShareCallsWithoutChangingWhatIsInFront) {
     std::vector<TexturePtr> pages;
     for (int i = 0; i < 8; ++i) {
-        pages.push_back(Texture::Create(10, 10, i % 2 == 0 ? RED : GREEN));
+        pages.push_back(i % 2 == 0 ? Texture::Create(10, 10, RED) : Texture::Create(16, 16, GREEN));
         Show(pages.back())->Object()->SetPosition({i * 0.5f - 1.75f, 0});
     }
     EXPECT_EQ(Graphics::CaptureFrame().drawCalls, 2);
@@ -82,11 +83,19 @@ TEST_F(DrawingTest, ALargePictureKeepsItsHolesAndShowsAppliedChanges) {
     ExpectPixels({{{0, -1.5f}, BLUE}, {{0, -0.93f}, BLUE}, {{0, -0.87f}, RED}, {{1.9f, 1.9f}, RED}});
 }
 
+// Also where the mipmaps leave out a line of an odd side.
 TEST_F(DrawingTest, ShrunkPicturesAreSmooth) {
-    const TexturePtr stripes = Texture::Create(256, 256, BLACK);
-    for (int i = 0; i < 256 * 256; i += 4) stripes->EditPixels()[i] = WHITE;
-    Show(stripes)->Object()->SetLocalScale(0.2f);
-    ExpectPixels({{{0, 0}, {64, 64, 64}}, {{0.01f, 0}, {64, 64, 64}}, {{0.02f, 0}, {64, 64, 64}}});
+    for (const int side : {256, 253}) {
+        const TexturePtr stripes = Texture::Create(side, side, BLACK);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; x += 4) stripes->EditPixels()[y * side + x] = WHITE;
+        }
+        const Ref<Sprite> sprite = Show(stripes);
+        sprite->Object()->SetLocalScale(0.2f);
+        sprite->Object()->SetPosition({side % 2 == 0 ? -1.0f : 1.0f, 0});
+    }
+    const Pixel grey{64, 64, 64};
+    ExpectPixels({{{-1, 0}, grey}, {{-0.99f, 0}, grey}, {{-0.98f, 0}, grey}, {{1, 0}, grey}, {{1.01f, 0}, grey}});
 }
 
 TEST_F(DrawingTest, APageThatWasOnlyDrawnSmallIsSharpWhenItGrows) {

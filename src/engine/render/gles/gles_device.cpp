@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -119,6 +120,8 @@ public:
     void Prefetch(std::span<const RenderPass> passes, bool needed) override { _textures.Prefetch(passes, needed); }
 
 private:
+    using PageOrder = std::array<std::uint8_t, Batch::MOST_PAGES>;
+
     void DrawPasses(std::span<const RenderPass> passes) {
         _textures.BeginFrame(passes);
         glDisable(GL_SCISSOR_TEST);
@@ -142,23 +145,48 @@ private:
         SetBox(glScissor, pass.viewport);
         if (pass.clear) ClearTo(*pass.clear);
 
+        const std::span<const Vertex> vertices = OrderPages(pass);
         _indices.clear();
         for (const Batch& batch : pass.batches)
             _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
-        glBufferData(GL_ARRAY_BUFFER, std::span(pass.vertices).size_bytes(), pass.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
 
         std::size_t offset = 0;
-        for (const Batch& batch : pass.batches) {
-            Prepare(pass, batch);
+        for (std::size_t index = 0; index < pass.batches.size(); ++index) {
+            const Batch& batch = pass.batches[index];
+            Prepare(pass, batch, _pageOrders[index]);
             glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
             offset += std::span(batch.indices).size_bytes();
         }
     }
 
-    void Prepare(const RenderPass& pass, const Batch& batch) {
-        int nextUnit = 0;
-        for (const Batch::Page& page : batch.pages) _textures.Bind(page, nextUnit++);
+    /// Without a graphics card, each mix of the kinds of page that a draw reads, in the order of its units, costs a
+    /// program of its own, built at its first use. Binding the pages of a batch in one order of their kinds keeps the
+    /// mixes few. The vertices then name their pages by the units.
+    std::span<const Vertex> OrderPages(const RenderPass& pass) {
+        _pageOrders.resize(pass.batches.size());
+        bool isReordered = false;
+        for (std::size_t index = 0; index < pass.batches.size(); ++index) {
+            const Batch& batch = pass.batches[index];
+            PageOrder& order = _pageOrders[index];
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.begin() + batch.pages.size(), [&](int a, int b) {
+                return _textures.KindOf(batch.pages[a]) < _textures.KindOf(batch.pages[b]);
+            });
+            if (std::is_sorted(order.begin(), order.begin() + batch.pages.size())) continue;
+            if (!isReordered) _vertices.assign(pass.vertices.begin(), pass.vertices.end());
+            isReordered = true;
+            PageOrder unitOf{};
+            for (std::size_t unit = 0; unit < batch.pages.size(); ++unit) unitOf[order[unit]] = unit;
+            for (const std::uint32_t vertex : batch.indices)
+                _vertices[vertex].page = unitOf[pass.vertices[vertex].page];
+        }
+        return isReordered ? std::span<const Vertex>(_vertices) : std::span<const Vertex>(pass.vertices);
+    }
+
+    void Prepare(const RenderPass& pass, const Batch& batch, const PageOrder& order) {
+        for (std::size_t unit = 0; unit < batch.pages.size(); ++unit) _textures.Bind(batch.pages[order[unit]], unit);
         ProgramFor(batch).Use(pass, batch, [this](const TexturePtr& texture, int unit) {
             _textures.Bind({.texture = texture, .sharp = true}, unit);
         });
@@ -186,6 +214,8 @@ private:
     GLuint _vertexArray = 0;
     std::array<GLuint, 2> _buffers{};
     std::vector<std::uint32_t> _indices;
+    std::vector<Vertex> _vertices;       // when some pages are bound in another order
+    std::vector<PageOrder> _pageOrders;  // of each batch: the page bound at each unit
     GlesTextures _textures;
     std::map<std::tuple<const Shader*, bool, int>, std::unique_ptr<GlesProgram>> _programs;
 };

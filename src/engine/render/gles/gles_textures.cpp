@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <new>
 
 #include "engine/core/workers.h"
@@ -30,13 +31,23 @@ void Premultiply(std::span<const Pixel> row, std::span<Pixel> into) {
     });
 }
 
+/// Each channel in 16 bits of its own, so that four pixels can be summed at once.
+std::uint64_t Spread(Pixel pixel) {
+    std::uint64_t bits = std::bit_cast<std::uint32_t>(pixel);
+    bits = (bits | bits << 16) & 0x0000ffff0000ffff;
+    return (bits | bits << 8) & 0x00ff00ff00ff00ff;
+}
+
+Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+    std::uint64_t bits = (Spread(a) + Spread(b) + Spread(c) + Spread(d) + 0x0002000200020002) >> 2 & 0x00ff00ff00ff00ff;
+    bits = (bits | bits >> 8) & 0x0000ffff0000ffff;
+    return std::bit_cast<Pixel>(static_cast<std::uint32_t>(bits | bits >> 16));
+}
+
 /// Each pixel of `into` becomes the mean of a square of four.
 void Halve(std::span<const Pixel> lower, std::span<const Pixel> upper, std::span<Pixel> into) {
     for (std::size_t x = 0; x < into.size(); ++x) {
-        const Pixel a = lower[2 * x], b = lower[2 * x + 1], c = upper[2 * x], d = upper[2 * x + 1];
-        const auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
-        into[x] = {mean(a.r + b.r + c.r + d.r), mean(a.g + b.g + c.g + d.g), mean(a.b + b.b + c.b + d.b),
-                   mean(a.a + b.a + c.a + d.a)};
+        into[x] = Mean(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
     }
 }
 
@@ -81,16 +92,90 @@ void Upload(const Texture& texture, bool halved) {
     texture.DropPixels();
 }
 
-/// On a worker thread: the whole page as Upload would give it to the device.
-GlesTextures::Buffer ReadAhead(const Texture::FileRows& rows, int sourceWidth, int sourceHeight, bool halved) {
+/// The sizes of a copy's levels, the full one first, and where each starts when all are kept one after another.
+struct Level {
+    int width = 0, height = 0;
+    std::size_t start = 0;
+};
+
+std::vector<Level> LevelsOf(int width, int height, int lastLevel) {
+    std::vector<Level> levels{{width, height, 0}};
+    for (int level = 1; level <= lastLevel; ++level) {
+        const Level& above = levels.back();
+        levels.push_back({std::max(above.width / 2, 1), std::max(above.height / 2, 1),
+                          above.start + static_cast<std::size_t>(above.width) * above.height});
+    }
+    return levels;
+}
+
+/// Of the device's copy of a texture; without mipmaps, only the full level.
+std::vector<Level> LevelsOf(const Texture& texture, bool halved, bool withMipmaps) {
+    const int step = halved ? 2 : 1;
+    const int lastLevel = !withMipmaps ? 0 : halved ? LAST_MIPMAP - 1 : LAST_MIPMAP;
+    return LevelsOf(texture.Width() / step, texture.Height() / step, lastLevel);
+}
+
+std::size_t PixelsIn(const std::vector<Level>& levels) {
+    return levels.back().start + static_cast<std::size_t>(levels.back().width) * levels.back().height;
+}
+
+/// Fills each level after the first from the one above it, by the mean of each square of four. (The device's own way
+/// builds a program for each kind of size at its first use, which without a graphics card takes a tenth of a second.)
+void MakeMipmaps(std::span<Pixel> pixels, const std::vector<Level>& levels) {
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        const Level& above = levels[level - 1];
+        const Level& own = levels[level];
+        const auto row = [&](const Level& of, int y) {
+            return pixels.data() + of.start + std::size_t{1} * y * of.width;
+        };
+        // A line left over from an odd size is dropped, or stands in for its missing neighbour in a line of one.
+        const auto right = [&](int x) { return std::min(2 * x + 1, above.width - 1); };
+        for (int y = 0; y < own.height; ++y) {
+            const Pixel* lower = row(above, 2 * y);
+            const Pixel* upper = row(above, std::min(2 * y + 1, above.height - 1));
+            Pixel* into = row(own, y);
+            for (int x = 0; x < own.width; ++x) {
+                into[x] = Mean(lower[2 * x], lower[right(x)], upper[2 * x], upper[right(x)]);
+            }
+        }
+    }
+}
+
+void UploadMipmaps(std::span<const Pixel> pixels, const std::vector<Level>& levels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1));
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width, levels[level].height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, pixels.data() + levels[level].start);
+    }
+}
+
+/// On a worker thread: the whole page as Upload would give it to the device, and the levels after the first if asked.
+GlesTextures::Buffer ReadAhead(const Texture::FileRows& rows, int sourceWidth, bool halved,
+                               const std::vector<Level>& levels) {
     RowPacker packer(sourceWidth, halved);
-    const int width = sourceWidth / packer.Step();
-    GlesTextures::Buffer pixels(static_cast<std::size_t>(width) * (sourceHeight / packer.Step()));
+    GlesTextures::Buffer pixels(PixelsIn(levels));
     const bool isWhole = rows([&](int sourceY, std::span<const Pixel> row) {
-        packer.Add(sourceY, row,
-                   pixels.Pixels().subspan(static_cast<std::size_t>(sourceY / packer.Step()) * width, width));
+        const auto y = static_cast<std::size_t>(sourceY / packer.Step());
+        packer.Add(sourceY, row, pixels.Pixels().subspan(y * levels[0].width, levels[0].width));
     });
-    return isWhole ? std::move(pixels) : GlesTextures::Buffer();
+    if (!isWhole) return {};
+    MakeMipmaps(pixels.Pixels(), levels);
+    return pixels;
+}
+
+/// The full level of the bound copy, as the device holds it, with room after it for the mipmaps.
+GlesTextures::Buffer ReadBack(GLuint name, const std::vector<Level>& levels) {
+    GLint drawnTo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnTo);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    GlesTextures::Buffer pixels(PixelsIn(levels));
+    glReadPixels(0, 0, levels[0].width, levels[0].height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnTo));
+    glDeleteFramebuffers(1, &reader);
+    return pixels;
 }
 
 GLuint CreateAndBind() {
@@ -99,7 +184,9 @@ GLuint CreateAndBind() {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // The same filter whether or not there are mipmaps: without a graphics card, each mix of the pages' settings
+    // that a draw binds costs the building of a program of its own.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     return name;
 }
@@ -120,10 +207,30 @@ GlesTextures::~GlesTextures() {
 }
 
 void GlesTextures::Bind(const Batch::Page& page, int unit) {
-    const TexturePtr& texture = page.texture;
     glActiveTexture(GL_TEXTURE0 + unit);
+    const Copy& copy = Prepare(page);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+}
+
+int GlesTextures::KindOf(const Batch::Page& page) const {
+    const auto found = _copies.find(page.texture.get());
+    if (found == _copies.end()) return 0;
+    const Copy& copy = found->second;
+    const int step = copy.isHalved ? 2 : 1;
+    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    return isPowerOfTwo(page.texture->Width() / step) | isPowerOfTwo(page.texture->Height() / step) << 1 |
+           copy.hasMipmaps << 2;
+}
+
+GlesTextures::Copy& GlesTextures::Prepare(const Batch::Page& page) {
+    const TexturePtr& texture = page.texture;
     Copy& copy = _copies[texture.get()];
     copy.lastFrame = _frame;
+    const auto addMipmaps = [&copy](std::span<const Pixel> pixels, const std::vector<Level>& levels) {
+        UploadMipmaps(pixels, levels);
+        copy.bytes += copy.bytes / 3;
+        copy.hasMipmaps = true;
+    };
 
     // An expired source means that this texture is new, perhaps at a dead one's address.
     if (!HasCopy(page)) {
@@ -134,28 +241,24 @@ void GlesTextures::Bind(const Batch::Page& page, int unit) {
         KeepWithinBudget();
         copy.name = CreateAndBind();
         const Buffer read = TakeReading(texture, halved);
+        const std::vector<Level> levels = LevelsOf(*texture, halved, true);
         if (read.Pixels().empty()) {
             Upload(*texture, halved);
         } else {
-            const int step = halved ? 2 : 1;
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width() / step, texture->Height() / step, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, read.Pixels().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, levels[0].width, levels[0].height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         read.Pixels().data());
+            if (read.Pixels().size() == PixelsIn(levels)) addMipmaps(read.Pixels(), levels);
         }
         StartReads();
     }
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-
-    const bool withMipmaps = page.shrunk;
-    if (withMipmaps && !copy.hasMipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, copy.isHalved ? LAST_MIPMAP - 1 : LAST_MIPMAP);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        copy.bytes += copy.bytes / 3;
-        copy.hasMipmaps = true;
+    if (page.shrunk && !copy.hasMipmaps) {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        const std::vector<Level> levels = LevelsOf(*texture, copy.isHalved, true);
+        const Buffer pixels = ReadBack(copy.name, levels);
+        MakeMipmaps(pixels.Pixels(), levels);
+        addMipmaps(pixels.Pixels(), levels);
     }
-    if (withMipmaps != copy.usesMipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        copy.usesMipmaps = withMipmaps;
-    }
+    return copy;
 }
 
 void GlesTextures::EndFrame() {
@@ -164,10 +267,18 @@ void GlesTextures::EndFrame() {
     ++_frame;
 }
 
+// Uploads come before the frame's first drawing: without a graphics card, changing a texture that it reads, or
+// reading one back, waits until all that was drawn before it is finished.
 void GlesTextures::BeginFrame(std::span<const RenderPass> passes) {
     for (const RenderPass& pass : passes) {
         for (const Batch& batch : pass.batches) {
             for (const Batch::Page& page : batch.pages) _copies[page.texture.get()].lastFrame = _frame;
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    for (const RenderPass& pass : passes) {
+        for (const Batch& batch : pass.batches) {
+            for (const Batch::Page& page : batch.pages) Prepare(page);
         }
     }
 }
@@ -220,6 +331,7 @@ void GlesTextures::Prefetch(std::span<const RenderPass> passes, bool needed) {
                 if (found != _readings.end() && found->second.source.lock() == texture &&
                     found->second.halved == WouldHalve(page)) {
                     found->second.lastWanted = _frame;
+                    found->second.withMipmaps |= page.shrunk;  // if it has not started yet
                     continue;
                 }
                 Texture::FileRows rows = texture->RowsFromFile();
@@ -230,7 +342,7 @@ void GlesTextures::Prefetch(std::span<const RenderPass> passes, bool needed) {
                     .source = texture,
                     .rows = std::move(rows),
                     .halved = halved,
-                    .bytes = sizeof(Pixel) * texture->Width() * texture->Height() / (halved ? 4 : 1),
+                    .withMipmaps = page.shrunk,
                     .lastWanted = _frame,
                 };
                 wanted.push_back(texture.get());
@@ -260,11 +372,13 @@ void GlesTextures::StartReads() {
             _queue.pop_front();
             continue;
         }
-        if (waiting > 0 && waiting + reading.bytes > READ_AHEAD_BYTES) return;
-        waiting += reading.bytes;
+        std::vector<Level> levels = LevelsOf(*texture, reading.halved, reading.withMipmaps);
+        const std::size_t bytes = sizeof(Pixel) * PixelsIn(levels);
+        if (waiting > 0 && waiting + bytes > READ_AHEAD_BYTES) return;
+        waiting += reading.bytes = bytes;
         reading.pixels =
-            Workers::Start([rows = std::move(reading.rows), width = texture->Width(), height = texture->Height(),
-                            halved = reading.halved] { return ReadAhead(rows, width, height, halved); });
+            Workers::Start([rows = std::move(reading.rows), width = texture->Width(), levels = std::move(levels),
+                            halved = reading.halved] { return ReadAhead(rows, width, halved, levels); });
         _queue.pop_front();
     }
 }

@@ -23,6 +23,8 @@ public:
     /// Notes what the frame will draw, so that none of it is freed to make room for the rest.
     void BeginFrame(std::span<const RenderPass> passes);
     void Bind(const Batch::Page& page, int unit);
+    /// What a draw that reads the page's copy depends on: whether its sides are powers of two, and its mipmaps.
+    int KindOf(const Batch::Page& page) const;
     void EndFrame();
     /// Frees the copies that were not bound since the last call, and forgets the pages being read ahead.
     void FreeUnused();
@@ -55,20 +57,22 @@ private:
         int version = -1;
         bool isHalved = false;
         bool hasMipmaps = false;
-        bool usesMipmaps = false;
         std::uint64_t lastFrame = 0;
     };
 
-    /// A page read ahead, premultiplied and halved if so asked, as the device takes it.
+    /// A page read ahead, premultiplied and halved if so asked, as the device takes it, and with mipmaps if wanted.
     struct Reading {
         std::weak_ptr<Texture> source;
         Texture::FileRows rows;  // until its turn comes
         bool halved = false;
-        std::size_t bytes = 0;
+        bool withMipmaps = false;  // until it starts
+        std::size_t bytes = 0;     // once started
         std::uint64_t lastWanted = 0;
         std::future<Buffer> pixels;  // empty when the file could not be read
     };
 
+    /// Makes or completes the copy of a page, bound to the active unit if it does.
+    Copy& Prepare(const Batch::Page& page);
     template <class Predicate>
     void FreeIf(Predicate isUnwanted);
     void KeepWithinBudget();
