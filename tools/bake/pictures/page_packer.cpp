@@ -2,6 +2,9 @@
 
 #include <stb_rect_pack.h>
 
+#include <bit>
+#include <map>
+
 namespace bake {
 
 namespace {
@@ -43,21 +46,29 @@ void FillPage(std::vector<stbrp_rect>& rects, Packing& packing) {
 
 }  // namespace
 
-Packing PackPages(const std::vector<glm::ivec2>& sizes) {
+Packing PackPages(const std::vector<glm::ivec2>& sizes, const std::vector<int>& groups) {
     Packing packing;
     packing.places.resize(sizes.size());
-    std::vector<stbrp_rect> rects;
+    std::map<int, std::vector<stbrp_rect>> rectsOfGroups;
     for (int index = 0; index < std::ssize(sizes); ++index) {
         const glm::ivec2 size = sizes[index];
         if (std::max(size.x, size.y) > kLongestSharedSide || size.x * size.y > kLargestSharedArea) {
             packing.places[index].page = static_cast<int>(packing.pageSizes.size());
             packing.pageSizes.push_back(size);
         } else {
-            rects.push_back({.id = index, .w = size.x, .h = size.y});
+            rectsOfGroups[groups.empty() ? 0 : groups[index]].push_back({.id = index, .w = size.x, .h = size.y});
         }
     }
-    while (!rects.empty()) FillPage(rects, packing);
-    for (glm::ivec2& size : packing.pageSizes) size += size % 2;  // the game may keep a page at half its size
+    for (auto& [group, rects] : rectsOfGroups) {
+        while (!rects.empty()) FillPage(rects, packing);
+    }
+    for (glm::ivec2& size : packing.pageSizes) {
+        size += size % 2;  // the game may keep a page at half its size
+        // Without a graphics card, pages with a side of a power of two draw with programs of their own.
+        size += glm::ivec2(std::has_single_bit(static_cast<unsigned>(size.x)),
+                           std::has_single_bit(static_cast<unsigned>(size.y))) *
+                2;
+    }
     return packing;
 }
 

@@ -15,7 +15,8 @@ struct Packing {
     std::vector<Place> places;  // one for each rectangle, in their order
 };
 
-/// Packs rectangles onto few, tight pages. One that is too big for a common page gets a page of its own.
-Packing PackPages(const std::vector<glm::ivec2>& sizes);
+/// Packs rectangles onto few, tight pages. One that is too big for a common page gets a page of its own. Rectangles of
+/// different groups never share a page.
+Packing PackPages(const std::vector<glm::ivec2>& sizes, const std::vector<int>& groups = {});
 
 }  // namespace bake

@@ -17,6 +17,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kPadding = 4;
+/// Beyond this many pixels, an atlas with palettes gives each its own pages.
+constexpr double kAreaSplitByPalette = 3e6;
 constexpr int kLargestSide = 8192 - 2 * kPadding;
 
 /// A picture's pixels, and its entry in the index as far as that is known before packing.
@@ -92,7 +94,7 @@ public:
         std::vector<Cutout> cutouts = DrawAll();
         std::vector<glm::ivec2> sizes;
         for (const Cutout& cutout : cutouts) sizes.push_back(cutout.image.size + 2 * kPadding);
-        const Packing packing = PackPages(sizes);
+        const Packing packing = PackPages(sizes, PageGroups(sizes));
 
         std::vector<Image> pages(packing.pageSizes.begin(), packing.pageSizes.end());
         for (size_t index = 0; index < cutouts.size(); ++index) {
@@ -108,6 +110,20 @@ public:
     }
 
 private:
+    /// The pictures of a large atlas with palettes lie on pages by palette, so that a figure in one coat reads
+    /// only its own, and those that all share.
+    std::vector<int> PageGroups(const std::vector<glm::ivec2>& sizes) const {
+        double area = 0;
+        for (const glm::ivec2& size : sizes) area += static_cast<double>(size.x) * size.y;
+        if (area < kAreaSplitByPalette) return {};
+        std::map<std::string, int> groupOf;
+        std::vector<int> groups;
+        for (const PictureSource* picture : _distinct) {
+            groups.push_back(groupOf.emplace(picture->palette, groupOf.size()).first->second);
+        }
+        return groups;
+    }
+
     std::vector<Cutout> DrawAll() const {
         std::vector<Cutout> cutouts(_distinct.size());
         ForEachInParallel(cutouts.size(), [&](size_t index) {
@@ -168,7 +184,7 @@ void BakePictures(const Source& source, Job& job) {
 }
 
 const bool registered = RegisterStage(
-    {.name = "pictures", .version = 3, .plan = [](Plan& plan) { plan.ForEach(Kind::Picture, BakePictures); }});
+    {.name = "pictures", .version = 4, .plan = [](Plan& plan) { plan.ForEach(Kind::Picture, BakePictures); }});
 
 }  // namespace
 
