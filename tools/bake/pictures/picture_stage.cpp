@@ -17,8 +17,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kPadding = 4;
-/// Beyond this many pixels, an atlas with palettes gives each its own pages.
+/// Beyond this many pixels, an atlas with palettes puts a few of them on each page.
 constexpr double kAreaSplitByPalette = 3e6;
+constexpr double kAreaOfPalettesOnAPage = 1.6e6;
 constexpr int kLargestSide = 8192 - 2 * kPadding;
 
 /// A picture's pixels, and its entry in the index as far as that is known before packing.
@@ -110,17 +111,29 @@ public:
     }
 
 private:
-    /// The pictures of a large atlas with palettes lie on pages by palette, so that a figure in one coat reads
-    /// only its own, and those that all share.
+    /// The pictures of a large atlas with palettes lie on pages by palette, a few palettes to a page, so that a figure
+    /// in one coat reads little more than its own. Those that take no palette share pages of their own.
     std::vector<int> PageGroups(const std::vector<glm::ivec2>& sizes) const {
+        const auto areaOf = [&](size_t index) { return static_cast<double>(sizes[index].x) * sizes[index].y; };
         double area = 0;
-        for (const glm::ivec2& size : sizes) area += static_cast<double>(size.x) * size.y;
+        std::map<std::string, double> areaOfPalettes;
+        for (size_t index = 0; index < sizes.size(); ++index) {
+            area += areaOf(index);
+            areaOfPalettes[_distinct[index]->palette] += areaOf(index);
+        }
         if (area < kAreaSplitByPalette) return {};
         std::map<std::string, int> groupOf;
-        std::vector<int> groups;
-        for (const PictureSource* picture : _distinct) {
-            groups.push_back(groupOf.emplace(picture->palette, groupOf.size()).first->second);
+        int group = 0;
+        double filled = 0;
+        for (const auto& [palette, paletteArea] : areaOfPalettes) {
+            if (palette.empty()) continue;
+            if (filled > 0 && filled + paletteArea > kAreaOfPalettesOnAPage) ++group, filled = 0;
+            groupOf[palette] = group;
+            filled += paletteArea;
         }
+        groupOf[""] = group + 1;
+        std::vector<int> groups;
+        for (const PictureSource* picture : _distinct) groups.push_back(groupOf.at(picture->palette));
         return groups;
     }
 
@@ -184,7 +197,7 @@ void BakePictures(const Source& source, Job& job) {
 }
 
 const bool registered = RegisterStage(
-    {.name = "pictures", .version = 4, .plan = [](Plan& plan) { plan.ForEach(Kind::Picture, BakePictures); }});
+    {.name = "pictures", .version = 5, .plan = [](Plan& plan) { plan.ForEach(Kind::Picture, BakePictures); }});
 
 }  // namespace
 
