@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 TexturePtr DrawDisc() {
-    constexpr int SIZE = 64;
+    constexpr int SIZE = 62;  // not a power of two, like the pages it shares draws with
     constexpr float RADIUS = SIZE / 2.0f;
     constexpr float EDGE_WIDTH = 3;
     TexturePtr texture = Texture::Create(SIZE, SIZE);
@@ -40,7 +40,8 @@ Picture Picture::FromTexture(TexturePtr texture, Vec2 pivot, float pixelsPerUnit
 }
 
 const Picture& Picture::White() {
-    static const Picture white({.texture = Texture::Create(1, 1, {255, 255, 255, 255}), .size = {100, 100}});
+    // Not a power of two on a side, like the pages it shares draws with.
+    static const Picture white({.texture = Texture::Create(3, 3, {255, 255, 255, 255}), .size = {100, 100}});
     return white;
 }
 

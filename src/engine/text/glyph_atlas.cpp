@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr int PAGE_SIZE = 1024;
+// Not a power of two, like the baked pages: without a graphics card each mix of kinds of page that a draw reads costs a
+// program of its own.
+constexpr int PAGE_SIZE = 1022;
 constexpr int MAX_PAGES = 6;
 constexpr int MARGIN = 1;         // clear pixels round a glyph, so that its edge fades when filtered
 constexpr int OUTLINE_STEPS = 4;  // to a pixel
