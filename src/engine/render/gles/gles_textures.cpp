@@ -178,6 +178,26 @@ GlesTextures::Buffer ReadBack(GLuint name, const std::vector<Level>& levels) {
     return pixels;
 }
 
+/// Each page that the passes draw, once: sharp if any call draws it large, and shrunk if any draws it small. Taken
+/// call by call, a page drawn both ways would be read or copied at half its size and then again whole.
+std::vector<Batch::Page> PagesOf(std::span<const RenderPass> passes) {
+    std::vector<Batch::Page> pages;
+    for (const RenderPass& pass : passes) {
+        for (const Batch& batch : pass.batches) {
+            for (const Batch::Page& page : batch.pages) {
+                const auto found = std::ranges::find(pages, page.texture, &Batch::Page::texture);
+                if (found == pages.end()) {
+                    pages.push_back(page);
+                } else {
+                    found->sharp |= page.sharp;
+                    found->shrunk |= page.shrunk;
+                }
+            }
+        }
+    }
+    return pages;
+}
+
 GLuint CreateAndBind() {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -276,11 +296,7 @@ void GlesTextures::BeginFrame(std::span<const RenderPass> passes) {
         }
     }
     glActiveTexture(GL_TEXTURE0);
-    for (const RenderPass& pass : passes) {
-        for (const Batch& batch : pass.batches) {
-            for (const Batch::Page& page : batch.pages) Prepare(page);
-        }
-    }
+    for (const Batch::Page& page : PagesOf(passes)) Prepare(page);
 }
 
 void GlesTextures::KeepWithinBudget() {
@@ -322,32 +338,27 @@ bool GlesTextures::WouldHalve(const Batch::Page& page) const {
 
 void GlesTextures::Prefetch(std::span<const RenderPass> passes, bool needed) {
     std::vector<const Texture*> wanted;
-    for (const RenderPass& pass : passes) {
-        for (const Batch& batch : pass.batches) {
-            for (const Batch::Page& page : batch.pages) {
-                const TexturePtr& texture = page.texture;
-                if (HasCopy(page) || std::ranges::find(wanted, texture.get()) != wanted.end()) continue;
-                const auto found = _readings.find(texture.get());
-                if (found != _readings.end() && found->second.source.lock() == texture &&
-                    found->second.halved == WouldHalve(page)) {
-                    found->second.lastWanted = _frame;
-                    found->second.withMipmaps |= page.shrunk;  // if it has not started yet
-                    continue;
-                }
-                Texture::FileRows rows = texture->RowsFromFile();
-                if (!rows) continue;
-                std::erase(_queue, texture.get());
-                const bool halved = WouldHalve(page);
-                _readings[texture.get()] = {
-                    .source = texture,
-                    .rows = std::move(rows),
-                    .halved = halved,
-                    .withMipmaps = page.shrunk,
-                    .lastWanted = _frame,
-                };
-                wanted.push_back(texture.get());
-            }
+    for (const Batch::Page& page : PagesOf(passes)) {
+        const TexturePtr& texture = page.texture;
+        if (HasCopy(page)) continue;
+        const auto found = _readings.find(texture.get());
+        if (found != _readings.end() && found->second.source.lock() == texture &&
+            found->second.halved == WouldHalve(page)) {
+            found->second.lastWanted = _frame;
+            found->second.withMipmaps |= page.shrunk;  // if it has not started yet
+            continue;
         }
+        Texture::FileRows rows = texture->RowsFromFile();
+        if (!rows) continue;
+        std::erase(_queue, texture.get());
+        _readings[texture.get()] = {
+            .source = texture,
+            .rows = std::move(rows),
+            .halved = WouldHalve(page),
+            .withMipmaps = page.shrunk,
+            .lastWanted = _frame,
+        };
+        wanted.push_back(texture.get());
     }
     if (!needed) {
         // What the last look round found and no frame has drawn since is no longer near.
