@@ -17,6 +17,14 @@ const Shader RIGHT_OF_EDGE("TestRightOfEdge", R"(
     uniform float _Edge;
     vec4 Shade(vec4 color) { return color * step(_Edge, vWorld.x); })");
 
+/// A red page of 200 by 300 whose lowest hundred lines are columns of white and black, one pixel wide.
+TexturePtr WriteStripedPage(const std::filesystem::path& file) {
+    const TexturePtr page = Texture::Create(200, 300, RED);
+    for (int i = 0; i < 200 * 100; ++i) page->EditPixels()[i] = i % 2 == 0 ? WHITE : BLACK;
+    EXPECT_TRUE(page->WritePng(file));
+    return page;
+}
+
 TEST_F(DrawingTest, SortsByOrderThenLowerYAndGroupsSortAsOne) {
     Build(R"(
 name: Scene
@@ -100,9 +108,7 @@ TEST_F(DrawingTest, ShrunkPicturesAreSmooth) {
 
 TEST_F(DrawingTest, APageThatWasOnlyDrawnSmallIsSharpWhenItGrows) {
     const TemporaryFolder folder;
-    const TexturePtr drawn = Texture::Create(200, 300, RED);
-    for (int i = 0; i < 200 * 100; ++i) drawn->EditPixels()[i] = i % 2 == 0 ? WHITE : BLACK;
-    ASSERT_TRUE(drawn->WritePng(folder / "page.png"));
+    const TexturePtr drawn = WriteStripedPage(folder / "page.png");
     const Ref<Sprite> sprite = Show(Texture::Lazy(folder / "page.png", 200, 300, drawn->CoverMap()));
 
     sprite->Object()->SetLocalScale(0.4f);
@@ -139,9 +145,7 @@ TEST_F(DrawingTest, PagesOutOfSightAreFreedOnlyWhenTheyOutgrowTheBudget) {
 // Drawing reads ahead the pages just out of sight, at the size at which they are seen there.
 TEST_F(DrawingTest, APageReadAheadDrawsAsItWouldHaveAndIsSharpWhenItGrows) {
     const TemporaryFolder folder;
-    const TexturePtr drawn = Texture::Create(200, 300, RED);
-    for (int i = 0; i < 200 * 100; ++i) drawn->EditPixels()[i] = i % 2 == 0 ? WHITE : BLACK;
-    ASSERT_TRUE(drawn->WritePng(folder / "page.png"));
+    WriteStripedPage(folder / "page.png");
     const Ref<Sprite> sprite = Show(Texture::Lazy(folder / "page.png", 200, 300));
     sprite->Object()->SetLocalScale(0.4f);
     sprite->Object()->SetPosition({5, 0});
@@ -157,9 +161,7 @@ TEST_F(DrawingTest, APageReadAheadDrawsAsItWouldHaveAndIsSharpWhenItGrows) {
 // Two calls would draw the page, one of them at full size, and the large one comes into sight.
 TEST_F(DrawingTest, APageJustOutOfSightBothSmallAndLargeIsReadOnceAndSharp) {
     const TemporaryFolder folder;
-    const TexturePtr drawn = Texture::Create(200, 300, RED);
-    for (int i = 0; i < 200 * 100; ++i) drawn->EditPixels()[i] = i % 2 == 0 ? WHITE : BLACK;
-    ASSERT_TRUE(drawn->WritePng(folder / "page.png"));
+    WriteStripedPage(folder / "page.png");
     const TexturePtr page = Texture::Lazy(folder / "page.png", 200, 300);
     const Ref<Sprite> small = Show(page);
     small->Object()->SetLocalScale(0.4f);
