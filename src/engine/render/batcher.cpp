@@ -10,11 +10,12 @@ namespace engine {
 namespace {
 
 constexpr std::size_t STENCIL_BITS = 8;
-/// Without a graphics card every page of a batch is read for every pixel of it. A batch may waste so much of a
-/// screenful of reads on sharing its call, and more in a pass that is running short of calls.
-constexpr float WASTE_ALLOWED = 0.02f;
+/// Without a graphics card every page of a batch is read for every pixel of it, and a read costs more than all the
+/// rest of a pixel. A batch may waste so much of a screenful of reads on sharing its call, and more in a pass that is
+/// running short of calls: a frame should take at most 60, with those of the overlay.
+constexpr float WASTE_ALLOWED = 0.005f;
 constexpr float WASTE_ALLOWED_WHEN_SHORT = 0.25f;
-constexpr std::size_t SHORT_OF_CALLS = 32;
+constexpr std::size_t SHORT_OF_CALLS = 52;
 /// A pass without a solid backdrop has reads to spare, so there a crowd of small shapes may waste any.
 constexpr float LARGEST_IN_A_CROWD = 0.04f;
 

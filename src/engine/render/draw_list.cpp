@@ -89,6 +89,19 @@ void ForEachRun(const Texture& texture, const Rect& uv, Texture::Cover cover, Us
     if (open) emit(*open);
 }
 
+/// Whether every tile of the texture under `uv` is opaque.
+bool IsSolidUnder(const Texture& texture, const Rect& uv) {
+    const Vec2 tile = static_cast<float>(Texture::TILE_SIZE) / texture.Size();
+    const glm::ivec2 first(glm::floor(uv.min / tile));
+    const glm::ivec2 end(glm::ceil(uv.max / tile));
+    for (int row = first.y; row < std::max(end.y, first.y + 1); ++row) {
+        for (int column = first.x; column < std::max(end.x, first.x + 1); ++column) {
+            if (texture.TileCover(column, row) != Texture::Cover::Solid) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 DrawList::DrawList(Batcher& batcher, const Rect& view, float pixelsPerUnit)
@@ -176,11 +189,14 @@ void DrawList::DrawMesh(const Picture& picture, std::span<const MeshVertex> vert
 
     std::vector<Vertex> placed;
     placed.reserve(vertices.size());
+    bool isOpaque = true;
     for (const MeshVertex& vertex : vertices) {
         placed.push_back({toWorld * vertex.position, MapPoint(vertex.uv, data.trim, data.uv),
                           Tint(vertex.color * paint.color, paint.blend)});
+        isOpaque &= placed.back().color.a == 255;
     }
-    _batcher.Add({data.texture, paint.material, View(), false, placed, indices});
+    const bool solid = isOpaque && IsSolidUnder(*data.texture, BoundsOf(placed, &Vertex::uv));
+    _batcher.Add({data.texture, paint.material, View(), solid, placed, indices});
 }
 
 void DrawList::PushClip(const Rect& worldRect) { _clips.push_back(Intersection(View(), worldRect)); }

@@ -28,12 +28,14 @@ public:
     bool flipY = false;
     Blend blend = Blend::Normal;
     SpriteMode mode = SpriteMode::Simple;
-    Vec2 size{0, 0};    // units; a 0 takes the picture's own. Given a size and no picture, it is a plain colour.
-    Vec2 offset{0, 0};  // tiled only: in tiles; a growing x moves the pattern left
-    Vec2 scroll{0, 0};  // tiled only: tiles a second of game time, on top of the offset
+    Vec2 size{0, 0};  // units; a 0 takes the picture's own. Given a size and no picture, it is a plain colour,
+    std::vector<Color> gradient;  // or these from top to bottom, evenly spaced, times the colour
+    Vec2 offset{0, 0};            // tiled only: in tiles; a growing x moves the pattern left
+    Vec2 scroll{0, 0};            // tiled only: tiles a second of game time, on top of the offset
 
 private:
     Affine Flip() const;
+    void DrawGradient(DrawList& list, const Rect& rect, const Affine& toWorld, const Paint& paint) const;
 };
 
 }  // namespace engine

@@ -218,6 +218,26 @@ TEST_F(DrawingTest, AMeshNeverShowsWhatLiesBeyondItsPicturesTrim) {
     ExpectPixels({{{-0.1f, 0}, BLACK}, {{0.1f, 0.4f}, RED}, {{0.1f, 0.6f}, BLACK}});
 }
 
+// Only an opaque mesh over opaque texels may be drawn without blending.
+TEST_F(DrawingTest, AGradientRunsFromTopToBottomAndMeshesBlendWhereTheyShowThrough) {
+    Build(R"(
+name: Scene
+children:
+  - {name: Back, components: {Sprite: {color: "#f00", size: 4, order: -1}}}
+  - {name: Sky, position: [-1, 0.5], components: {Sprite: {size: [1, 2], gradient: ["#f00", "#0f0", "#00f"]}}}
+  - {name: Veil, position: [1, 0.5], components: {Sprite: {size: [1, 2], gradient: ["#0000ff80", "#0000ff80"]}}}
+)");
+    Build("{name: Line, components: {LineRenderer: {points: [[-2, -1.5], [2, -1.5]], startWidth: 0.5, endWidth: 0.5}}}")
+        ->GetComponent<Ribbon>()
+        ->picture = Picture::FromTexture(Texture::Create(8, 8, Pixel{}));
+    ExpectPixels({{{-1, 1.49f}, RED},
+                  {{-1, 1}, {127, 128, 0}},
+                  {{-1, 0.5f}, GREEN},
+                  {{-1, -0.25f}, {0, 64, 191}},
+                  {{1, 0.5f}, {127, 0, 128}},
+                  {{0, -1.5f}, RED}});
+}
+
 TEST_F(DrawingTest, EachRendererHasItsOwnMaterialValues) {
     Build(R"(
 name: Scene

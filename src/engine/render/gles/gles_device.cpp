@@ -9,6 +9,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/gles/gles_program.h"
 #include "engine/render/gles/gles_textures.h"
+#include "engine/render/picture.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
@@ -199,7 +200,10 @@ private:
     const GlesProgram& ProgramFor(const Batch& batch) {
         const Shader* shader = batch.material ? batch.material->GetShader() : nullptr;
         const bool forMasks = batch.stencil.writeBits != 0;
-        const int pages = static_cast<int>(batch.pages.size());
+        // Every texel of the white picture is white, so a batch of it alone needs no reads: plain colours, fades,
+        // gradients and the wiping of masks.
+        const bool isPlain = batch.pages.size() == 1 && batch.pages[0].texture == Picture::White().Data().texture;
+        const int pages = isPlain && !shader ? 0 : static_cast<int>(batch.pages.size());
         std::unique_ptr<GlesProgram>& program = _programs[{shader, forMasks, pages}];
         if (program) return *program;
         try {

@@ -52,8 +52,10 @@ constexpr std::array<std::string_view, 4> OWN_UNIFORMS{"uView", "uViewSize", "uC
 
 std::string SamplerName(int page) { return page == 0 ? "uTexture" : fmt::format("uPage{}", page); }
 
-/// The source of ReadPage(). Samplers cannot be indexed by a variable, so it asks for each page in turn.
+/// The source of ReadPage(). Samplers cannot be indexed by a variable, so it asks for each page in turn. Without a
+/// graphics card every page is read for every pixel.
 std::string PageReader(int pages) {
+    if (pages == 0) return "vec4 ReadPage() { return vec4(1.0); }\n";
     // One mipmap is half the work of two blended. The bias picks the larger, so that nothing is ever blown up.
     const auto read = [](int page) { return fmt::format("return texture({}, vUv, -0.5);", SamplerName(page)); };
     std::string samplers;

@@ -17,7 +17,8 @@ public:
     /// Binds a texture to a unit.
     using BindTexture = std::function<void(const TexturePtr&, int unit)>;
 
-    /// A program for masks drops the pixels below the cutoff. Throws the compiler's message when it cannot be built.
+    /// A program for masks drops the pixels below the cutoff, and one of no pages draws the vertices' colours alone.
+    /// Throws the compiler's message when it cannot be built.
     GlesProgram(const Shader* shader, bool forMasks, int pages);
     ~GlesProgram();
     GlesProgram(const GlesProgram&) = delete;
