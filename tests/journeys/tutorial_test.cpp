@@ -4,6 +4,7 @@
 #include "data/saved/user_data.h"
 #include "data/user_control.h"
 
+#include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "journeys/journey.h"
 #include "journeys/tutorial_steps.h"
@@ -147,6 +148,16 @@ TEST_F(Tutorial, TheHandComesBackWhenACatIsDroppedBesideTheMachine) {
     WaitFrames(5);
     EXPECT_EQ(Count("HandsGuideDrag"), 1);
     PlayUntilHeard("narr_kitten_85");
+}
+
+// The cat in front takes the touch, and a baby under the dim cannot be taken.
+TEST_F(Tutorial, ABabyThatStandsBeforeACatOfTheLessonDoesNotHideIt) {
+    OpenHouse(*this, BeforeCombining().Cat(cheese, BABY_LEVEL));
+    PlayUntilSeen("HandsGuideDrag");
+    Find(Cat(cheese)).object->SetPosition(Find(Cat(strawberry)).world - Vec2(0, 0.1f));
+    PlayUntil(*this, "the stage's end", [] { return !ContentSelectTutorial::IsTutorial(); });
+    WaitSeconds(1);
+    EXPECT_TRUE(Find(Cat(cheese)).object->GetComponent<BoxCollider>()->IsEnabled());
 }
 
 TEST_F(Tutorial, ACatThatIsEatingCanStillBeTakenToTheMachine) {

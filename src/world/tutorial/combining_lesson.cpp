@@ -1,6 +1,7 @@
 // The tutorial's third lesson: the house dims, and the child drags two cats onto the combining toy.
 #include "data/saved/user_data.h"
 #include "data/user_control.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/trail_renderer.h"
@@ -57,6 +58,19 @@ void Stand(Ref<CatModel> cat) {
     cat->Skeleton()->SetAnimation(0, "idle", true);
 }
 
+/// Eggs and babies stay under the dim, where a child cannot reach them, but the cat in front is the one that a touch
+/// finds: one that stands before a cat of the lesson would hide it from the child's finger.
+std::vector<Ref<BoxCollider>> SetEggsAndBabiesAside() {
+    std::vector<Ref<BoxCollider>> aside;
+    for (const auto& cat : CatManager::Instance()->CatModels) {
+        const auto box = cat->GetComponent<BoxCollider>();
+        if (cat->catData->level >= GROWN_LEVEL || !box || !box->IsEnabled()) continue;
+        box->SetEnabled(false);
+        aside.push_back(box);
+    }
+    return aside;
+}
+
 Task Freeze(Ref<CatModel> cat) {
     const auto controller = cat->CatModelPlayController();
     SetSenses(cat, false);
@@ -111,6 +125,7 @@ Task ContentSelectTutorial::StageCombine(Ref<ToyItemCombine> machine) {
     SetIsTutorial(true);
     ContentSelectTouchManager::Instance()->SetDrag(false);
     for (const auto& cat : CatManager::Instance()->GrownCats()) co_await Freeze(cat);
+    _setAside = SetEggsAndBabiesAside();
 
     ui->WorldCanvas()->sortingOrder = WORLD_CANVAS_OVER_DIM;
     _tutorialPivot->SetActive(true);
@@ -160,6 +175,10 @@ Task ContentSelectTutorial::ClearStage() {
     co_await Tween::Fade(_tutorialDim, 0, DIM_SECONDS);
     _tutorialDim->Object()->SetActive(false);
     Destroy(_tutorialPivot);  // the cats left it when they jumped off the machine
+    for (const auto& box : _setAside) {
+        if (box) box->SetEnabled(true);
+    }
+    _setAside.clear();
     ui->WorldCanvas()->sortingOrder = WORLD_CANVAS_ORDER;
     ui->SetInteractionCanvasGroupAll(true);
     co_await Seconds(1);

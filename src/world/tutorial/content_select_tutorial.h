@@ -5,6 +5,7 @@
 
 namespace engine {
 class BezierCurve;
+class BoxCollider;
 class Sprite;
 }  // namespace engine
 
@@ -77,7 +78,8 @@ private:
     Ref<BezierCurve> _curve;  // the guide's flight
     Ref<HandsGuideTouch> _touch;
     Ref<HandsGuideDrag> _handDrag;
-    Ref<SceneObject> _tutorialPivot;  // what hangs below it is drawn over the dim
+    std::vector<Ref<BoxCollider>> _setAside;  // the eggs and babies that the combining lesson keeps from the touch
+    Ref<SceneObject> _tutorialPivot;          // what hangs below it is drawn over the dim
     Ref<Sprite> _tutorialDim;
     int _tutorialIndex = 0;    // the lessons that are done
     bool _isAnswered = false;  // the child has done what the hand points at
