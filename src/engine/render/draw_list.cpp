@@ -60,12 +60,23 @@ Mesh CutToTrim(std::span<const MeshVertex> vertices, std::span<const std::uint16
     return mesh;
 }
 
+/// The cover tiles that `uv` touches, at least one: columns and rows from `first` up to `end`.
+struct Tiles {
+    Vec2 tile;  // the size of one, as a part of the texture
+    glm::ivec2 first;
+    glm::ivec2 end;
+};
+
+Tiles TilesUnder(const Texture& texture, const Rect& uv) {
+    const Vec2 tile = static_cast<float>(Texture::TILE_SIZE) / texture.Size();
+    const glm::ivec2 first(glm::floor(uv.min / tile));
+    return {tile, first, glm::max(glm::ivec2(glm::ceil(uv.max / tile)), first + 1)};
+}
+
 /// Calls `use` with each run of tiles of one cover within `uv`, as a part of `uv`.
 template <class Use>
 void ForEachRun(const Texture& texture, const Rect& uv, Texture::Cover cover, Use use) {
-    const Vec2 tile = static_cast<float>(Texture::TILE_SIZE) / texture.Size();
-    const glm::ivec2 first(glm::floor(uv.min / tile));
-    const glm::ivec2 end(glm::ceil(uv.max / tile));
+    const auto [tile, first, end] = TilesUnder(texture, uv);
     const auto emit = [&](const Rect& tiles) {
         const Rect run = Intersection({tiles.min * tile, tiles.max * tile}, uv);
         if (HasArea(run)) use(run);
@@ -91,11 +102,9 @@ void ForEachRun(const Texture& texture, const Rect& uv, Texture::Cover cover, Us
 
 /// Whether every tile of the texture under `uv` is opaque.
 bool IsSolidUnder(const Texture& texture, const Rect& uv) {
-    const Vec2 tile = static_cast<float>(Texture::TILE_SIZE) / texture.Size();
-    const glm::ivec2 first(glm::floor(uv.min / tile));
-    const glm::ivec2 end(glm::ceil(uv.max / tile));
-    for (int row = first.y; row < std::max(end.y, first.y + 1); ++row) {
-        for (int column = first.x; column < std::max(end.x, first.x + 1); ++column) {
+    const auto [tile, first, end] = TilesUnder(texture, uv);
+    for (int row = first.y; row < end.y; ++row) {
+        for (int column = first.x; column < end.x; ++column) {
             if (texture.TileCover(column, row) != Texture::Cover::Solid) return false;
         }
     }
