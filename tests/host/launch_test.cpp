@@ -17,6 +17,9 @@ TEST(LaunchTest, WhatStopsTheGameIsSaidInOneSentence) {
     const TemporaryFolder folder;
     const engine::PrefStore otherCopy(folder / "busy");
     std::ofstream(folder / "bad.json") << "{";
+    std::ofstream deep(folder / "deep.json");
+    for (int i = 0; i < 20'000; ++i) deep << R"({"a":)";
+    deep << "1" << std::string(20'000, '}') << std::flush;
     std::filesystem::create_directory(folder / "bin");
     std::filesystem::copy(Program("velvetpaw"), folder / "bin");
 
@@ -34,6 +37,7 @@ TEST(LaunchTest, WhatStopsTheGameIsSaidInOneSentence) {
         {"--size", {"--size", "1280"}},
         {"pixels", {"--size", "0x720"}},
         {"not valid JSON", {"--settings", folder / "bad.json"}},
+        {"nested more than 64 deep", {"--settings", folder / "deep.json"}},
         {"cannot be read", {"--settings", folder / "none.json"}},
         {"cannot be written", {"--data-dir", folder / "bad.json/data"}},
         {"Another copy", {"--data-dir", folder / "busy"}},
