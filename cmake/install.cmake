@@ -17,6 +17,12 @@ include(cmake/metainfo.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/com.tuvani.velvetpaw.metainfo.xml.in README.md)
 install(FILES ${METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual page, compressed as Debian's are.
+configure_file(packaging/velvetpaw.6.in velvetpaw.6 @ONLY)
+add_custom_command(OUTPUT velvetpaw.6.gz COMMAND gzip --best --no-name --force --keep velvetpaw.6 DEPENDS velvetpaw.6)
+add_custom_target(manual ALL DEPENDS velvetpaw.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/velvetpaw.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 set(documents ${CMAKE_INSTALL_DATADIR}/doc/velvetpaw)
 install(FILES README.md DESTINATION ${documents})
 foreach(package fonts-dosis fonts-noto-core fonts-noto-cjk fluid-soundfont-gm festvox-us-slt-hts)
