@@ -169,7 +169,7 @@ void PrintPlay(host::Window& window, const Place& place) {
     const PlayFigures play = place.game == GAME_TYPE::none ? MeasureWorld(window, place) : MeasureGame(window, place);
     fmt::print("| {} | {:.1f} | {:.2f} | {:.2f} | {:.2f} / {:.2f} ms | {} | {:.0f} MiB | {:.0f} ms |\n", place.name,
                play.framesPerSecond, play.cores, play.shadedScreens, play.meanUpdate, play.slowUpdate, play.drawCalls,
-               meters::PeakMemory(), play.longestFrame);
+               play.peakMemory, play.longestFrame);
 }
 
 void PrintChanges(const ChangeFigures& changes) {

@@ -70,14 +70,17 @@ PlayFigures MeasuringDriver::Measure(const std::function<void()>& play, int unse
     double fragments = 0;
     double countingWall = 0;  // the time in counted frames, which is left out
     double countingWork = 0;
+    double peakMemory = 0;  // before the last counted frame, whose target is left out too
 
-    // Updates, draws and counts, and then starts the pace afresh, as if the frame had not been.
+    // Updates, draws and counts, and then starts the pace and the peak of memory afresh, as if the frame had not been.
     const auto countedFrame = [&](host::GameRun& run) {
         const double wall = meters::WallClock();
         const double work = meters::ProcessClock();
+        peakMemory = std::max(peakMemory, meters::PeakMemory());
         UpdateAndDraw(run, true);
         fragments += static_cast<double>(Graphics::CountShadedFragments());
         ++counted;
+        meters::ResetPeakMemory();
         countingWall += meters::WallClock() - wall;
         countingWork += meters::ProcessClock() - work;
         pacer.emplace(FramePacer::Clock::now());
@@ -119,6 +122,7 @@ PlayFigures MeasuringDriver::Measure(const std::function<void()>& play, int unse
     figures.meanUpdate = meters::Mean(updates);
     figures.slowUpdate = meters::Percentile(updates, 99);
     figures.drawCalls = _mostDrawCalls;
+    figures.peakMemory = std::max(peakMemory, meters::PeakMemory());
     if (counted > 0) figures.shadedScreens = fragments / counted / (Screen::Width() * Screen::Height());
     return figures;
 }

@@ -11,6 +11,7 @@ struct PlayFigures {
     double slowUpdate = 0;    ///< the 99th percentile
     double longestFrame = 0;  ///< the main thread's work on an update and its drawing
     int drawCalls = 0;        ///< the most in one frame
+    double peakMemory = 0;    ///< MiB: the most since meters::ResetPeakMemory, but in counted frames
     /// Fragments shaded a frame, in windows' worth of pixels: the mean of the frames counted, which the rest leaves
     /// out.
     double shadedScreens = 0;
