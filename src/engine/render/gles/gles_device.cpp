@@ -39,6 +39,8 @@ public:
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
+    GLuint Framebuffer() const { return _framebuffer; }
+
 private:
     GLuint _framebuffer = 0;
     std::array<GLuint, 2> _buffers{};
@@ -164,9 +166,14 @@ public:
         }
         glDisable(GL_SCISSOR_TEST);
         ClearTo({0, 0, 0, 0});
-        _isCounting = true;
-        DrawOnly(passes);
-        _isCounting = false;
+        _countingTarget = target.Framebuffer();
+        try {
+            DrawOnly(passes);
+        } catch (...) {
+            _countingTarget = 0;
+            throw;
+        }
+        _countingTarget = 0;
 
         std::vector<Pixel> counts(static_cast<std::size_t>(width) * height);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, counts.data());
@@ -211,7 +218,7 @@ private:
 
     /// Counting keeps its counts, and clears only the depth and the stencil.
     void ClearColor(const Color& color) const {
-        if (!_isCounting) ClearTo(color);
+        if (_countingTarget == 0) ClearTo(color);
     }
 
     void DrawPass(const RenderPass& pass) {
@@ -275,12 +282,19 @@ private:
     /// Every draw of a frame is made here, so that counting sees them all. A counting draw has the frame's tests
     /// (scissor, depth, stencil) and adds 1 for each fragment that passes them. Where the program does not drop
     /// fragments, it also writes the depth and stencil that the frame's would; otherwise the frame's own program
-    /// writes them afterwards, with no colour, so that the draws that follow are tested as in the frame.
+    /// writes them afterwards, with no colour, so that the draws that follow are tested as in the frame. A draw into
+    /// some other target is made as in the frame, and reported, as counting it would spoil that target.
     void Draw(const RenderPass& pass, const Batch& batch, const GlesProgram& program, std::size_t offset) {
         const auto draw = [&] {
             glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
         };
-        if (!_isCounting) return draw();
+        if (_countingTarget == 0) return draw();
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        if (static_cast<GLuint>(target) != _countingTarget) {
+            Log::Error("A draw into another target than the frame's was not counted");
+            return draw();
+        }
         const DrawState frame;
         if (program.MayDiscard()) {
             glDepthMask(GL_FALSE);
@@ -327,7 +341,7 @@ private:
     GlesTextures _textures;
     std::map<std::tuple<const Shader*, bool, int>, std::unique_ptr<GlesProgram>> _programs;
     std::unique_ptr<GlesProgram> _counter;  // made when first counting
-    bool _isCounting = false;
+    GLuint _countingTarget = 0;             // while counting
 };
 
 }  // namespace
