@@ -88,6 +88,9 @@ void ToyItem::ShowGiftBox() {
     if (box->IsActive()) return;
 
     box->SetActive(true);
+    // A large toy's own area would cover its neighbours, such as the showcase the curtain behind it.
+    if (!_ownTouchArea) _ownTouchArea = _userInput->TouchCollider()->LocalBounds();
+    SetTouchArea(BoxArea());
     _boxgiftParticle->SetParent(box);
     _boxgiftParticle->SetLocalPosition({0, _boxSpriteRenderer->LocalBounds().Size().y / 2});
     _boxgiftParticle->SetLocalScale(1);
@@ -125,6 +128,14 @@ void ToyItem::SetTouchArea(Rect area) {
     const auto box = _userInput->TouchCollider().As<BoxCollider>();
     box->size = area.Size();
     box->offset = area.Center();
+}
+
+Rect ToyItem::BoxArea() const {
+    const auto box = _boxSpriteRenderer->Object();
+    // Without the box's own scale, which is its bounce.
+    const Affine atRest =
+        Object()->WorldMatrix().Inverse() * box->Parent()->WorldMatrix() * Affine::Of(box->LocalPosition());
+    return atRest * _boxSpriteRenderer->LocalBounds();
 }
 
 void ToyItem::ShowRug(bool show) {

@@ -90,6 +90,8 @@ private:
     void ShowGiftBox();
     void ShowOpen();
     void SetTouchArea(Rect area);
+    /// Where the gift box is drawn, in the toy's space.
+    Rect BoxArea() const;
     void ShowRug(bool show);
     void OnBoxTapped(void (ToyItem::*action)());
     void Buy();
