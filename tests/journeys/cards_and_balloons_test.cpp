@@ -93,3 +93,20 @@ TEST_F(CardsAndBalloons, AWishBalloonStaysOnScreenOverItsCat) {
         }
     }
 }
+
+TEST_F(CardsAndBalloons, AnEggsTimerStaysOnScreenOverItsEgg) {
+    OpenHouse(*this,
+              SavedState::AfterTutorial().Area(0, WHOLE_HOUSE_AREA).Egg(CAT_TYPE::rainbow, std::chrono::seconds(0)));
+    const Ref<SceneObject> timer = Find(With("UIInputCatEggSlider")).object;
+    const float egg = Find(Cat(CAT_TYPE::rainbow)).world.x;
+    for (const Shape& shape : SHAPES) {
+        Resize(shape.width, shape.height);
+        WaitFrames(3);
+        for (const float side : {-1.f, 1.f}) {
+            SCOPED_TRACE(fmt::format("{}, on the {}", shape.name, side < 0 ? "left" : "right"));
+            PutNearSide(egg, side, 0.3f);
+            EXPECT_TRUE(IsInView(timer));
+            Shot(fmt::format("{}-{}", side < 0 ? "left" : "right", shape.name));
+        }
+    }
+}
