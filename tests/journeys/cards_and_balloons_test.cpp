@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "journeys/journey.h"
@@ -50,48 +52,52 @@ protected:
         ScrollTo(*this, x - side * (View().Size().x / 2 - inside));
         WaitSeconds(1);
     }
+
+    /// Runs the check with the point at `x()` put near each side of the view, at each shape of window, with a shot of
+    /// each.
+    void AtEachShapeAndSide(const std::function<float()>& x, float inside, const std::function<void()>& check) {
+        for (const Shape& shape : SHAPES) {
+            Resize(shape.width, shape.height);
+            WaitFrames(3);
+            for (const float side : {-1.f, 1.f}) {
+                SCOPED_TRACE(fmt::format("{}, on the {}", shape.name, side < 0 ? "left" : "right"));
+                PutNearSide(x(), side, inside);
+                check();
+                Shot(fmt::format("{}-{}", side < 0 ? "left" : "right", shape.name));
+            }
+        }
+    }
 };
 
 TEST_F(CardsAndBalloons, TheRecipeCardStaysOnScreenOverItsMachine) {
     OpenHouse(*this, SavedState::AfterTutorial().Area(0, WHOLE_HOUSE_AREA));
     const float machine = Find(Toy(TOY_TYPE::combine)).world.x;
     const Ref<SceneObject> card = Find(With("CombineUI")).object;
-    for (const Shape& shape : SHAPES) {
-        Resize(shape.width, shape.height);
-        WaitFrames(3);
-        for (const float side : {-1.f, 1.f}) {
-            SCOPED_TRACE(fmt::format("{}, on the {}", shape.name, side < 0 ? "left" : "right"));
-            PutNearSide(machine, side, 0.8f);
-            EXPECT_TRUE(IsInView(card));
-            EXPECT_LT(Drawn(card).min.x, machine);
-            EXPECT_GT(Drawn(card).max.x, machine);
-            Shot(fmt::format("{}-{}", side < 0 ? "left" : "right", shape.name));
-        }
-    }
+    AtEachShapeAndSide([&] { return machine; }, 0.8f,
+                       [&] {
+                           EXPECT_TRUE(IsInView(card));
+                           EXPECT_LT(Drawn(card).min.x, machine);
+                           EXPECT_GT(Drawn(card).max.x, machine);
+                       });
 }
 
 TEST_F(CardsAndBalloons, AWishBalloonStaysOnScreenOverItsCat) {
     OpenHouse(*this, SavedState::AfterTutorial().Area(0, WHOLE_HOUSE_AREA));
     CarryCat(*this, CAT_TYPE::orange, Vec2(0, -2));
     const auto cat = Get<CatModelPlayController>(Cat(CAT_TYPE::orange));
-    for (const Shape& shape : SHAPES) {
-        Resize(shape.width, shape.height);
-        WaitFrames(3);
-        for (const float side : {-1.f, 1.f}) {
-            SCOPED_TRACE(fmt::format("{}, on the {}", shape.name, side < 0 ? "left" : "right"));
-            PutNearSide(Find(Cat(CAT_TYPE::orange)).world.x, side, 0.3f);
-            cat->HideBallon();  // one that it has come up with itself
-            cat->ShowBallon(TOY_TYPE::jelly);
-            WaitSeconds(0.6);
-            const Vec2 head = cat->CatModel->CatObject->BalloonPivot->Position();
-            ASSERT_TRUE(View().Contains(head));
-            const auto balloons = FindAll(BalloonFor("jelly"));
-            const auto balloon = std::ranges::min(
-                balloons, {}, [&](const auto& found) { return Distance(found.object->Position(), head); });
-            EXPECT_TRUE(IsInView(balloon.object));
-            Shot(fmt::format("{}-{}", side < 0 ? "left" : "right", shape.name));
-        }
-    }
+    AtEachShapeAndSide([&] { return Find(Cat(CAT_TYPE::orange)).world.x; }, 0.3f,
+                       [&] {
+                           cat->HideBallon();  // one that it has come up with itself
+                           cat->ShowBallon(TOY_TYPE::jelly);
+                           WaitSeconds(0.6);
+                           const Vec2 head = cat->CatModel->CatObject->BalloonPivot->Position();
+                           ASSERT_TRUE(View().Contains(head));
+                           const auto balloons = FindAll(BalloonFor("jelly"));
+                           const auto balloon = std::ranges::min(balloons, {}, [&](const auto& found) {
+                               return Distance(found.object->Position(), head);
+                           });
+                           EXPECT_TRUE(IsInView(balloon.object));
+                       });
 }
 
 TEST_F(CardsAndBalloons, AnEggsTimerStaysOnScreenOverItsEgg) {
@@ -99,14 +105,5 @@ TEST_F(CardsAndBalloons, AnEggsTimerStaysOnScreenOverItsEgg) {
               SavedState::AfterTutorial().Area(0, WHOLE_HOUSE_AREA).Egg(CAT_TYPE::rainbow, std::chrono::seconds(0)));
     const Ref<SceneObject> timer = Find(With("UIInputCatEggSlider")).object;
     const float egg = Find(Cat(CAT_TYPE::rainbow)).world.x;
-    for (const Shape& shape : SHAPES) {
-        Resize(shape.width, shape.height);
-        WaitFrames(3);
-        for (const float side : {-1.f, 1.f}) {
-            SCOPED_TRACE(fmt::format("{}, on the {}", shape.name, side < 0 ? "left" : "right"));
-            PutNearSide(egg, side, 0.3f);
-            EXPECT_TRUE(IsInView(timer));
-            Shot(fmt::format("{}-{}", side < 0 ? "left" : "right", shape.name));
-        }
-    }
+    AtEachShapeAndSide([&] { return egg; }, 0.3f, [&] { EXPECT_TRUE(IsInView(timer)); });
 }
