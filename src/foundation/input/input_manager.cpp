@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
 
 namespace Zelva {
@@ -64,8 +65,10 @@ Vec2 InputManager::GetInputWorldPosition() {
     return {};
 }
 
+// While a scene changes or a fade covers it, the world takes no touch: what is held is let go, and a finger that
+// stays down is followed by nothing until it lifts.
 void InputManager::Update() {
-    if (Pause) return InputRelease();
+    if (Pause || Scenes::IsLoading()) return InputRelease();
     const auto touch = Input::CurrentTouch();
     if (!touch) {
         _targetFingerID = NO_FINGER;

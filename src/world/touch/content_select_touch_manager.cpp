@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "foundation/common/geometry.h"
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/input/input_manager.h"
@@ -113,7 +114,8 @@ void ContentSelectTouchManager::Update() {
 
     const Vec2 point = Camera::Main()->ScreenToWorldPoint(touch->position);
     if (touch->phase == TouchPhase::Began) {
-        if (!IgnoreUI && Util::IsTouchOverUI()) return _fingerID.reset();
+        // Nor is a finger that goes down while the scene changes, or while a fade covers it, followed.
+        if ((!IgnoreUI && Util::IsTouchOverUI()) || Scenes::IsLoading()) return _fingerID.reset();
         _fingerID = touch->fingerId;
         OnPress(point);
     } else if (touch->fingerId == _fingerID && _isDrag) {
