@@ -1,7 +1,12 @@
 #include "data/game_data.h"
+#include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "journeys/journey.h"
-#include "journeys/world_steps.h"
+#include "journeys/showcase_steps.h"
 #include "toys/toy_item.h"
+#include "world/touch/touch_manager.h"
 
 using namespace Tuvani::Velvetpaw;
 using namespace world_steps;
@@ -9,11 +14,36 @@ using namespace world_steps;
 namespace {
 
 constexpr int COINS = 100;
+constexpr float SWIPE = 320;  // pixels
 
 class WorldTouch : public Journey {
 protected:
     static int Price(TOY_TYPE type) { return GameData::Instance()->GetDBToyData(type).cost; }
+    static Vec2 WorldUnder(Vec2 screen) {
+        return Camera::Main()->ScreenToWorldPoint({screen.x, static_cast<float>(Screen::Height()) - screen.y});
+    }
     bool IsOwned(TOY_TYPE type) { return static_cast<bool>(Get<ToyItem>(Toy(type))->toyData); }
+
+    /// Puts the finger down on the toy, clear of the cats, and drags the view by a quarter of the screen. The view
+    /// follows the finger, so that the finger is over the toy again when it lifts.
+    void SwipeTheViewFrom(TOY_TYPE type, float height) {
+        BringIntoView(*this, Toy(type));
+        const auto toy = Find(Toy(type)).object;
+        const auto area = toy->GetComponent<Collider>();
+        const Vec2 point = toy->Position() + Vec2(0, height);
+        WaitUntil("nothing stands in front of the toy", [&] {
+            return area->IsEnabled() && !Physics::OverlapPoint(point, LayerMask::Of({TouchManager::LAYER_TARGET_A}));
+        });
+        const float cameraBefore = CameraX();
+        const Vec2 start = drive::WorldToScreen(point);
+        Down(start);
+        Slide(start - Vec2(SWIPE, 0), 0.3);
+        WaitSeconds(1.5);
+        ASSERT_GT(CameraX() - cameraBefore, 2) << "the view follows the finger";
+        ASSERT_TRUE(area->OverlapPoint(WorldUnder(start - Vec2(SWIPE, 0)))) << "the finger lifts over the toy";
+        Up();
+        WaitSeconds(2);
+    }
 };
 
 TEST_F(WorldTouch, TapsOnAToyForSaleWhileTheGardenLoadsBuyNothing) {
@@ -45,6 +75,36 @@ TEST_F(WorldTouch, TapsOnAToyForSaleWhileTheGardenLoadsBuyNothing) {
     WaitSeconds(1);
     EXPECT_EQ(Coins(), COINS - Price(TOY_TYPE::seasaw));
     EXPECT_TRUE(Get<ToyItem>(Toy(TOY_TYPE::seasaw))->pivot->IsActive()) << "out of its box";
+}
+
+TEST_F(WorldTouch, ASwipeThatStartsOnAToyOnlyMovesTheView) {
+    struct Swiped {
+        TOY_TYPE toy;
+        float height;        // above the toy's foot, where the finger goes down
+        const char* answer;  // what a tap would have started
+    };
+    const Swiped cases[] = {
+        {TOY_TYPE::ballmachine, 1.7f, "contents_purchase"},
+        {TOY_TYPE::showcase, 3, "hidden_zoom"},
+        {TOY_TYPE::ballpool, 1, "contents_purchase"},
+        {TOY_TYPE::sandbag, 1, "contents_giftbox_open"},
+    };
+    const SavedState state = SavedState::EverythingOwned()
+                                 .Figures(0)
+                                 .Coins(COINS)
+                                 .WithoutToy(TOY_TYPE::ballpool)
+                                 .BoxedToy(TOY_TYPE::sandbag);
+    for (const Swiped& swiped : cases) {
+        SCOPED_TRACE(ToString(swiped.toy));
+        OpenHouse(*this, state);
+        SwipeTheViewFrom(swiped.toy, swiped.height);
+        EXPECT_FALSE(Heard(swiped.answer));
+        EXPECT_EQ(Coins(), COINS);
+        EXPECT_TRUE(showcase_steps::Figures().empty());
+        EXPECT_FALSE(IsOwned(TOY_TYPE::ballpool));
+        EXPECT_FALSE(Get<ToyItem>(Toy(TOY_TYPE::sandbag))->IsOpen());
+        Quit();
+    }
 }
 
 }  // namespace

@@ -27,7 +27,12 @@ public:
     void SortByZOrder();
     void Sort(const std::function<bool(Ref<UserInput>, Ref<UserInput>)>& comesFirst);
     void CleanNullTargets();
+    /// Lets go of the pressed object. It is no tap, so it buys, opens or switches nothing.
     void InputRelease();
+    /// Only inside a release: the finger has lifted where it went down. A press that became a drag of the object, of
+    /// the view or of anything else is no tap, nor is one ended by the back key, a scene change, a pause or the app
+    /// losing focus.
+    bool IsTap() const { return _isTap; }
 
     State GetState() const;
     /// Where the finger that holds an object is.
@@ -50,14 +55,20 @@ private:
     void Update() override;
 
     void HandleTouch(const Touch& touch);
-    void Press(int fingerId, Vec2 point);
+    void Press(const Touch& touch, Vec2 point);
     void Drag(Vec2 point);
+    void Release(bool isTap);
+    /// How far the finger may stray on the glass and still tap.
+    float TapReach();
 
     std::vector<Ref<UserInput>> _inputTargetList;
     Ref<UserInput> _inputTarget;
     int _targetFingerID = NO_FINGER;
     Vec2 _prevInputPosition;
     Vec2 _targetOffset;
+    Vec2 _pressPoint;       // on the screen
+    bool _isStill = false;  // the finger has stayed near the press
+    bool _isTap = false;
     Ref<Camera> _mainCamera;
 };
 
