@@ -107,4 +107,20 @@ TEST_F(WorldTouch, ASwipeThatStartsOnAToyOnlyMovesTheView) {
     }
 }
 
+TEST_F(WorldTouch, ATapOnACatInFrontOfAToyForSaleLiftsOnlyTheCat) {
+    OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::sandbag).Coins(COINS));
+    const auto box = Get<Collider>(Toy(TOY_TYPE::ballpool));
+    const Vec2 toy = Find(Toy(TOY_TYPE::ballpool)).world;
+    CarryCat(*this, CAT_TYPE::orange, toy + Vec2(0, -0.4f));
+    WaitSeconds(1);
+    const Vec2 head = Get<Collider>(Cat(CAT_TYPE::orange))->Bounds().Center() + Vec2(0, 0.5f);
+    ASSERT_TRUE(box->OverlapPoint(head));
+    ForgetHistory();
+    Tap(drive::WorldToScreen(head));
+    WaitSeconds(2);
+    EXPECT_TRUE(Heard(fmt::format("contents_{}_select", GetStringCatSoundkey(CAT_TYPE::orange)))) << "lifted";
+    EXPECT_EQ(Coins(), COINS);
+    EXPECT_FALSE(IsOwned(TOY_TYPE::ballpool));
+}
+
 }  // namespace

@@ -95,15 +95,21 @@ float InputManager::TapReach() {
     return TAP_REACH * static_cast<float>(Screen::Height()) / (2 * MainCamera()->orthographicSize);
 }
 
-void InputManager::Press(const Touch& touch, Vec2 point) {
+Ref<UserInput> InputManager::PressableAt(Vec2 point) {
     CleanNullTargets();
     const auto hit = std::ranges::find_if(_inputTargetList, [&](const auto& input) {
         return (input->useClick || input->useDrag) && input->Interactable() &&
                input->TouchCollider()->OverlapPoint(point);
     });
-    if (hit == _inputTargetList.end()) return OnTouchStartEvent.Invoke(ETouchType::None, point);
+    return hit != _inputTargetList.end() ? *hit : nullptr;
+}
 
-    const Ref<UserInput> target = _inputTarget = *hit;
+void InputManager::Press(const Touch& touch, Vec2 point) {
+    const Ref<UserInput> hit = PressableAt(point);
+    if (!hit || (FrontTouch && FrontTouch->TakesPressAt(point)))
+        return OnTouchStartEvent.Invoke(ETouchType::None, point);
+
+    const Ref<UserInput> target = _inputTarget = hit;
     _targetFingerID = touch.fingerId;
     _pressPoint = touch.position;
     _isStill = true;

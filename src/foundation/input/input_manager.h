@@ -11,6 +11,17 @@ struct Touch;
 
 namespace Zelva {
 
+/// Something that is not registered but may stand in front of what is, as the cats that a world lets the finger
+/// carry. The layer above fills it.
+class IFrontTouch {
+public:
+    /// Whether a press here is its own, so that nothing behind it is pressed.
+    virtual bool TakesPressAt(Vec2 point) = 0;
+
+protected:
+    ~IFrontTouch() = default;
+};
+
 /// Turns the finger into press, drag and release events on the top-most UserInput under it. The engine reports the
 /// mouse as a finger too.
 class InputManager : public PersistentSingleton<InputManager> {
@@ -27,6 +38,8 @@ public:
     void SortByZOrder();
     void Sort(const std::function<bool(Ref<UserInput>, Ref<UserInput>)>& comesFirst);
     void CleanNullTargets();
+    /// What a press at this point in the world would press, unless FrontTouch takes it.
+    Ref<UserInput> PressableAt(Vec2 point);
     /// Lets go of the pressed object. It is no tap, so it buys, opens or switches nothing.
     void InputRelease();
     /// Only inside a release: the finger has lifted where it went down. A press that became a drag of the object, of
@@ -45,6 +58,8 @@ public:
     /// When set, drags stay inside this box instead of the screen.
     Ref<BoxCollider> MovableBoundary;
     bool Pause = false;
+    /// Asked before every press; nothing behind what it takes is pressed.
+    Ref<IFrontTouch> FrontTouch;
     /// Each press: what it landed on, and where in the world.
     Event<ETouchType, Vec2> OnTouchStartEvent;
 
