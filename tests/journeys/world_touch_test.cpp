@@ -6,6 +6,7 @@
 #include "journeys/journey.h"
 #include "journeys/showcase_steps.h"
 #include "toys/toy_item.h"
+#include "world/cats/cat_model.h"
 #include "world/touch/touch_manager.h"
 
 using namespace Tuvani::Velvetpaw;
@@ -24,15 +25,16 @@ protected:
     }
     bool IsOwned(TOY_TYPE type) { return static_cast<bool>(Get<ToyItem>(Toy(type))->toyData); }
 
-    /// Puts the finger down on the toy, clear of the cats, and drags the view by a quarter of the screen. The view
-    /// follows the finger, so that the finger is over the toy again when it lifts.
-    void SwipeTheViewFrom(TOY_TYPE type, float height) {
-        BringIntoView(*this, Toy(type));
-        const auto toy = Find(Toy(type)).object;
-        const auto area = toy->GetComponent<Collider>();
-        const Vec2 point = toy->Position() + Vec2(0, height);
-        WaitUntil("nothing stands in front of the toy", [&] {
-            return area->IsEnabled() && !Physics::OverlapPoint(point, LayerMask::Of({TouchManager::LAYER_TARGET_A}));
+    /// Puts the finger down on the thing, clear of the cats, and drags the view by a quarter of the screen. The view
+    /// follows the finger, so that the finger is over the thing again when it lifts.
+    void SwipeTheViewFrom(const Selector& thing, float height) {
+        BringIntoView(*this, thing);
+        const auto object = Find(thing).object;
+        const auto area = object->GetComponent<Collider>();
+        const Vec2 point = object->Position() + Vec2(0, height);
+        WaitUntil("nothing stands in front of it", [&] {
+            const auto cats = Physics::OverlapPointAll(point, LayerMask::Of({TouchManager::LAYER_TARGET_A}));
+            return area->IsEnabled() && std::ranges::all_of(cats, [&](auto cat) { return cat->Object() == object; });
         });
         const float cameraBefore = CameraX();
         const Vec2 start = drive::WorldToScreen(point);
@@ -40,7 +42,7 @@ protected:
         Slide(start - Vec2(SWIPE, 0), 0.3);
         WaitSeconds(1.5);
         ASSERT_GT(CameraX() - cameraBefore, 2) << "the view follows the finger";
-        ASSERT_TRUE(area->OverlapPoint(WorldUnder(start - Vec2(SWIPE, 0)))) << "the finger lifts over the toy";
+        ASSERT_TRUE(area->OverlapPoint(WorldUnder(start - Vec2(SWIPE, 0)))) << "the finger lifts over it";
         Up();
         WaitSeconds(2);
     }
@@ -97,7 +99,7 @@ TEST_F(WorldTouch, ASwipeThatStartsOnAToyOnlyMovesTheView) {
     for (const Swiped& swiped : cases) {
         SCOPED_TRACE(ToString(swiped.toy));
         OpenHouse(*this, state);
-        SwipeTheViewFrom(swiped.toy, swiped.height);
+        SwipeTheViewFrom(Toy(swiped.toy), swiped.height);
         EXPECT_FALSE(Heard(swiped.answer));
         EXPECT_EQ(Coins(), COINS);
         EXPECT_TRUE(showcase_steps::Figures().empty());
@@ -105,6 +107,13 @@ TEST_F(WorldTouch, ASwipeThatStartsOnAToyOnlyMovesTheView) {
         EXPECT_FALSE(Get<ToyItem>(Toy(TOY_TYPE::sandbag))->IsOpen());
         Quit();
     }
+}
+
+TEST_F(WorldTouch, ASwipeThatStartsOnAnEggCracksNothing) {
+    OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::sandbag).Egg(CAT_TYPE::cheese, std::chrono::hours(24)));
+    SwipeTheViewFrom(Cat(CAT_TYPE::cheese), 0.85f);
+    EXPECT_FALSE(Heard("contents_egg_touch_01"));
+    EXPECT_EQ(Get<CatModel>(Cat(CAT_TYPE::cheese))->catData->crackCount, 0);
 }
 
 TEST_F(WorldTouch, ATapOnACatInFrontOfAToyForSaleLiftsOnlyTheCat) {
