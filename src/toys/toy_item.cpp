@@ -7,7 +7,6 @@
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/text/world_text.h"
-#include "foundation/common/geometry.h"
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/effects/d_resource_control.h"
 #include "foundation/input/input_manager.h"
@@ -158,7 +157,7 @@ void ToyItem::OnBoxTapped(void (ToyItem::*action)()) {
     });
 }
 
-bool ToyItem::IsTouchInside() const { return DCommon::ContainsHandPosition(_userInput->TouchCollider()); }
+bool ToyItem::IsTouchInside() const { return _userInput->IsTapped(); }
 
 void ToyItem::Buy() {
     if (!UserControl::UserData().protocalData.CostGold(toyDBData->cost)) return RefusePurchase();

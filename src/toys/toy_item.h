@@ -76,7 +76,7 @@ protected:
     void InitSeats();
     /// Unwraps it, if it is owned and still in its box.
     void OpenIfBoxed();
-    /// The finger is on the toy.
+    /// In a release: the press was a tap, and it ended on the toy.
     bool IsTouchInside() const;
     /// Returns to its size after a press, with a springy squash if `squash`.
     void SpringBack(bool squash);

@@ -5,11 +5,14 @@
 #include "data/saved/user_data.h"
 #include "data/user_control.h"
 #include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "foundation/guides/hands_guide.h"
 #include "foundation/input/user_input.h"
 #include "journeys/world_steps.h"
+#include "world/touch/content_select_touch_manager.h"
 
 namespace tutorial_steps {
 namespace {
@@ -52,7 +55,10 @@ bool CareFor(Driver& game, CAT_TYPE type) {
     if (LevelOf(type) != EGG_LEVEL && LevelOf(type) != BABY_LEVEL) return false;
     const auto cat = game.Find(Cat(type));
     if (LevelOf(type) == BABY_LEVEL) return TapIfUncovered(game, BalloonOver(cat.world.x));
-    return cat.object->GetComponent<UserInput>()->useClick && TapIfUncovered(game, Cat(type));
+    // A grown cat that stands before the egg would take the tap, and is left to walk on.
+    const Vec2 egg = cat.object->GetComponent<Collider>()->Bounds().Center();
+    return cat.object->GetComponent<UserInput>()->useClick &&
+           !ContentSelectTouchManager::Instance()->TakesPressAt(egg) && TapIfUncovered(game, Cat(type));
 }
 
 bool FollowHand(Driver& game) {
@@ -73,8 +79,19 @@ bool AnswerPopup(Driver& game) {
     return true;
 }
 
+/// A cat that stands before the present would take the tap, so it is carried aside first.
+bool TapPresent(Driver& game, const Selector& present) {
+    if (!game.Sees(present)) return false;
+    const Vec2 point = game.PointOf(present);
+    const Vec2 world = Camera::Main()->ScreenToWorldPoint({point.x, static_cast<float>(Screen::Height()) - point.y});
+    if (!ContentSelectTouchManager::Instance()->TakesPressAt(world)) return TapIfSeen(game, present);
+    const float aside = point.x < static_cast<float>(Screen::Width()) / 2 ? 250.f : -250.f;
+    game.Drag(point, point + Vec2(aside, 60));
+    return true;
+}
+
 bool OpenPresent(Driver& game) {
-    return TapIfSeen(game, "CoinGift") || TapIfSeen(game, Selector("Gift*").Under("Toy_combine"));
+    return TapIfSeen(game, "CoinGift") || TapPresent(game, Selector("Gift*").Under("Toy_combine"));
 }
 
 bool PressMachineButton(Driver& game) {

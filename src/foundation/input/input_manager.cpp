@@ -1,15 +1,18 @@
 #include "foundation/input/input_manager.h"
 
 #include "engine/core/application.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
 
 namespace Zelva {
 namespace {
 
 constexpr float SMALLEST_DRAG = 1e-5f;  // world units
+constexpr float TAP_REACH = 0.25f;      // world units, as the view stood at the press
 
 }  // namespace
 
@@ -64,8 +67,10 @@ Vec2 InputManager::GetInputWorldPosition() {
     return {};
 }
 
+// While a scene changes or a fade covers it, the world takes no touch: what is held is let go, and a finger that
+// stays down is followed by nothing until it lifts.
 void InputManager::Update() {
-    if (Pause) return InputRelease();
+    if (Pause || Scenes::IsLoading()) return InputRelease();
     const auto touch = Input::CurrentTouch();
     if (!touch) {
         _targetFingerID = NO_FINGER;
@@ -78,23 +83,36 @@ void InputManager::Update() {
 void InputManager::HandleTouch(const Touch& touch) {
     const Vec2 point = MainCamera()->ScreenToWorldPoint(touch.position);
     if (touch.phase == TouchPhase::Began && _targetFingerID == NO_FINGER) {
-        Util::IsTouchOverUI() ? OnTouchStartEvent.Invoke(ETouchType::UI, point) : Press(touch.fingerId, point);
+        Util::IsTouchOverUI() ? OnTouchStartEvent.Invoke(ETouchType::UI, point) : Press(touch, point);
     } else if (touch.fingerId == _targetFingerID) {
+        if (Distance(touch.position, _pressPoint) > TapReach()) _isStill = false;
         if (touch.phase == TouchPhase::Moved) Drag(point);
-        if (touch.IsLifted()) InputRelease();
+        if (touch.IsLifted()) Release(touch.phase == TouchPhase::Ended && _isStill);
     }
 }
 
-void InputManager::Press(int fingerId, Vec2 point) {
+float InputManager::TapReach() {
+    return TAP_REACH * static_cast<float>(Screen::Height()) / (2 * MainCamera()->orthographicSize);
+}
+
+Ref<UserInput> InputManager::PressableAt(Vec2 point) {
     CleanNullTargets();
     const auto hit = std::ranges::find_if(_inputTargetList, [&](const auto& input) {
         return (input->useClick || input->useDrag) && input->Interactable() &&
                input->TouchCollider()->OverlapPoint(point);
     });
-    if (hit == _inputTargetList.end()) return OnTouchStartEvent.Invoke(ETouchType::None, point);
+    return hit != _inputTargetList.end() ? *hit : nullptr;
+}
 
-    const Ref<UserInput> target = _inputTarget = *hit;
-    _targetFingerID = fingerId;
+void InputManager::Press(const Touch& touch, Vec2 point) {
+    const Ref<UserInput> hit = PressableAt(point);
+    if (!hit || (FrontTouch && FrontTouch->TakesPressAt(point)))
+        return OnTouchStartEvent.Invoke(ETouchType::None, point);
+
+    const Ref<UserInput> target = _inputTarget = hit;
+    _targetFingerID = touch.fingerId;
+    _pressPoint = touch.position;
+    _isStill = true;
     _prevInputPosition = point;
     _targetOffset = target->Object()->Position() - point;
     target->IsClicked = true;
@@ -111,13 +129,18 @@ void InputManager::Drag(Vec2 point) {
     _prevInputPosition = point;
 }
 
-void InputManager::InputRelease() {
+void InputManager::InputRelease() { Release(false); }
+
+void InputManager::Release(bool isTap) {
+    _isTap = isTap;
     if (const Ref<UserInput> target = _inputTarget) {
         target->IsClicked = false;
-        target->IsEnter = target->TouchCollider() && target->TouchCollider()->OverlapPoint(GetInputWorldPosition());
+        target->IsEnter =
+            isTap && target->TouchCollider() && target->TouchCollider()->OverlapPoint(GetInputWorldPosition());
         target->onRelease.Invoke(target);
         if (_inputTarget) _inputTarget->IsEnter = false;
     }
+    _isTap = _isStill = false;
     _inputTarget = nullptr;
     _targetFingerID = NO_FINGER;
 }

@@ -11,6 +11,17 @@ struct Touch;
 
 namespace Zelva {
 
+/// Something that is not registered but may stand in front of what is, as the cats that a world lets the finger
+/// carry. The layer above fills it.
+class IFrontTouch {
+public:
+    /// Whether a press here is its own, so that nothing behind it is pressed.
+    virtual bool TakesPressAt(Vec2 point) = 0;
+
+protected:
+    ~IFrontTouch() = default;
+};
+
 /// Turns the finger into press, drag and release events on the top-most UserInput under it. The engine reports the
 /// mouse as a finger too.
 class InputManager : public PersistentSingleton<InputManager> {
@@ -27,7 +38,14 @@ public:
     void SortByZOrder();
     void Sort(const std::function<bool(Ref<UserInput>, Ref<UserInput>)>& comesFirst);
     void CleanNullTargets();
+    /// What a press at this point in the world would press, unless FrontTouch takes it.
+    Ref<UserInput> PressableAt(Vec2 point);
+    /// Lets go of the pressed object. It is no tap, so it buys, opens or switches nothing.
     void InputRelease();
+    /// Only inside a release: the finger has lifted where it went down. A press that became a drag of the object, of
+    /// the view or of anything else is no tap, nor is one ended by the back key, a scene change, a pause or the app
+    /// losing focus.
+    bool IsTap() const { return _isTap; }
 
     State GetState() const;
     /// Where the finger that holds an object is.
@@ -40,6 +58,8 @@ public:
     /// When set, drags stay inside this box instead of the screen.
     Ref<BoxCollider> MovableBoundary;
     bool Pause = false;
+    /// Asked before every press; nothing behind what it takes is pressed.
+    Ref<IFrontTouch> FrontTouch;
     /// Each press: what it landed on, and where in the world.
     Event<ETouchType, Vec2> OnTouchStartEvent;
 
@@ -50,14 +70,20 @@ private:
     void Update() override;
 
     void HandleTouch(const Touch& touch);
-    void Press(int fingerId, Vec2 point);
+    void Press(const Touch& touch, Vec2 point);
     void Drag(Vec2 point);
+    void Release(bool isTap);
+    /// How far the finger may stray on the glass and still tap.
+    float TapReach();
 
     std::vector<Ref<UserInput>> _inputTargetList;
     Ref<UserInput> _inputTarget;
     int _targetFingerID = NO_FINGER;
     Vec2 _prevInputPosition;
     Vec2 _targetOffset;
+    Vec2 _pressPoint;       // on the screen
+    bool _isStill = false;  // the finger has stayed near the press
+    bool _isTap = false;
     Ref<Camera> _mainCamera;
 };
 

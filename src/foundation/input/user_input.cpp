@@ -120,6 +120,12 @@ void UserInput::ModifyCollisionSize(Vec2 size) {
     }
 }
 
+bool UserInput::IsTapped() {
+    const auto manager = InputManager::Instance();
+    return manager->IsTap() && TouchCollider() &&
+           TouchCollider()->Bounds().Contains(manager->GetInputWorldPosition2d());
+}
+
 void UserInput::RemoveAllListeners() {
     for (UserInputEvent* event : {&onPress, &onRelease, &onDrag}) event->RemoveAll();
 }

@@ -37,9 +37,12 @@ public:
     void SaveStartPosition() { StartPosition = Object()->Position(); }
     void SetActive(bool active) { Object()->SetActive(active); }
     void RemoveAllListeners();
+    /// Only inside a release: the press was a tap (InputManager::IsTap) and the finger lifted within the bounds of the
+    /// collider.
+    bool IsTapped();
 
     UserInputEvent onPress;
-    /// Comes wherever the finger lifts; `IsEnter` tells whether that was on the object.
+    /// Comes wherever the finger lifts; `IsEnter` tells whether that was a tap on the object.
     UserInputEvent onRelease;
     UserInputEvent onDrag;
 

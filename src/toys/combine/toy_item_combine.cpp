@@ -6,7 +6,6 @@
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "foundation/common/geometry.h"
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/input/user_input.h"
 #include "hud/ui_manager.h"
@@ -180,7 +179,7 @@ void ToyItemCombine::CombineButtonActive(bool active) {
     _combineBtn->SetEnabled(active);
     if (!active) return;
     _combineBtn->onRelease.Add(this, [this] {
-        if (DCommon::ContainsHandPosition(_combineBtn->TouchCollider())) Combine();
+        if (_combineBtn->IsTapped()) Combine();
     });
 }
 

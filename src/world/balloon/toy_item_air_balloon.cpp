@@ -30,7 +30,7 @@ void ToyItemAirBalloon::SetUserInput() {
 
 void ToyItemAirBalloon::Swell() {
     // A child who reaches for a cat in front of the basket does not mean to leave.
-    _isPressed = !ContentSelectTouchManager::Instance()->PickAt(InputManager::Instance()->GetInputWorldPosition());
+    _isPressed = !ContentSelectTouchManager::Instance()->LiftAt(InputManager::Instance()->GetInputWorldPosition());
     if (!_isPressed) return;
     Tween::Kill(Object());
     DCommon::SetScale(Object(), 1.05f, 0.3f);

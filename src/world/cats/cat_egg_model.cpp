@@ -4,6 +4,7 @@
 #include "data/user_control.h"
 #include "foundation/common/d_common.h"
 #include "foundation/effects/d_effect_manager.h"
+#include "foundation/input/input_manager.h"
 #include "hud/ui_manager.h"
 #include "services/sound/extension.h"
 #include "world/cats/cat_manager.h"
@@ -81,6 +82,7 @@ void CatEggModel::OnPress(Ref<UserInput> userInput) {
 void CatEggModel::OnRelease(Ref<UserInput> userInput) {
     _catModel->Skeleton()->SetAnimation(0, "idle", true);
     ShowCrack();
+    if (!InputManager::Instance()->IsTap()) return;  // a swipe of the view that began on the egg
     UserControl::UserData().userCatData.CatCractCount(_catModel->Type());
 
     const int taps = _catModel->catData->crackCount;

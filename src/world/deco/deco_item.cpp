@@ -36,10 +36,11 @@ void DecoItem::SetInteraction(bool active) {
 
 void DecoItem::OnRelease() {
     if (!_active) return;
-    const bool isInside = DCommon::ContainsHandPosition(_userInput->TouchCollider());
+    const bool isInside = _userInput->IsTapped();
     RestFor(_isToggle ? SWITCH_REST_SECONDS : _skeletonAnimation->AnimationDuration("touch"));
+    // A switch flips wherever the finger lifts, but only at a tap.
     if (_isToggle) {
-        Switch();
+        if (InputManager::Instance()->IsTap()) Switch();
     } else if (isInside) {
         React();
     }

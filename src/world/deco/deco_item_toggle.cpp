@@ -1,5 +1,4 @@
 #include "engine/skeleton/skeleton_animation.h"
-#include "foundation/common/geometry.h"
 #include "foundation/input/user_input.h"
 #include "services/sound/extension.h"
 
@@ -31,7 +30,7 @@ private:
     }
 
     void OnRelease(Ref<UserInput> userInput) {
-        if (DCommon::ContainsHandPosition(userInput->TouchCollider())) OnToggle();
+        if (userInput->IsTapped()) OnToggle();
     }
 
     Ref<SceneObject> _particle;  // shown while it is on

@@ -125,7 +125,7 @@ void ContentSelectInside::ShowCoinBox(int rewardValue) {
 }
 
 void ContentSelectInside::OpenCoinBox(int rewardValue) {
-    if (!DCommon::ContainsHandPosition(_coinInput->TouchCollider())) return;
+    if (!_coinInput->IsTapped()) return;
     Prefs::SetInt(DGameKeyBundle::CoinBoxkey, BOX_OPENED);
     Prefs::Save();
     UserControl::UserData().protocalData.AddGold(rewardValue);
@@ -164,6 +164,7 @@ void ContentSelectInside::ShowDoorBalloon() {
 
 void ContentSelectInside::RattleDoor() {
     Tween::Scale(_doorSk->Object(), 1, DOOR_PRESS_SECONDS);
+    if (!InputManager::Instance()->IsTap()) return;
     Extension::Play("contents_door_lock");
     if (!Extension::IsPlaying(LOCKED_DOOR_NARRATION)) Extension::Play(LOCKED_DOOR_NARRATION);
     _doorSk->SetAnimation(0, "lock", false);

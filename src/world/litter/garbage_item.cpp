@@ -4,7 +4,6 @@
 #include "data/user_control.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
-#include "foundation/common/geometry.h"
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/effects/d_resource_control.h"
 #include "foundation/input/user_input.h"
@@ -57,7 +56,7 @@ void GarbageItem::Release() {
 void GarbageItem::OnPress() { Tween::Scale(Object(), PRESSED_SCALE, PRESS_SECONDS).SetEase(Ease::InOutQuad); }
 
 void GarbageItem::OnRelease() {
-    if (DCommon::ContainsHandPosition(_userInput->TouchCollider())) return Dipose();
+    if (_userInput->IsTapped()) return Dipose();
     Tween::Scale(Object(), 1, PRESS_SECONDS);
 }
 

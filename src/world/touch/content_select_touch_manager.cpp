@@ -4,9 +4,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
+#include "engine/scene/scenes.h"
 #include "foundation/common/geometry.h"
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/input/input_manager.h"
+#include "foundation/input/user_input.h"
 #include "foundation/resolution/resolution_manager.h"
 #include "world/cats/cat_model.h"
 #include "world/content_select_nav_mesh.h"
@@ -36,6 +39,7 @@ void ContentSelectTouchManager::Describe(Fields& fields) {
 
 void ContentSelectTouchManager::Init() {
     _layerMask = LayerMask::Of({TouchManager::LAYER_TARGET_A, TouchManager::LAYER_TARGET_F});
+    InputManager::Instance()->FrontTouch = this;
     _dragOn = true;
     SetCameraActive(true);
     BoundaryResolution();
@@ -113,7 +117,8 @@ void ContentSelectTouchManager::Update() {
 
     const Vec2 point = Camera::Main()->ScreenToWorldPoint(touch->position);
     if (touch->phase == TouchPhase::Began) {
-        if (!IgnoreUI && Util::IsTouchOverUI()) return _fingerID.reset();
+        // Nor is a finger that goes down while the scene changes, or while a fade covers it, followed.
+        if ((!IgnoreUI && Util::IsTouchOverUI()) || Scenes::IsLoading()) return _fingerID.reset();
         _fingerID = touch->fingerId;
         OnPress(point);
     } else if (touch->fingerId == _fingerID && _isDrag) {
@@ -138,7 +143,7 @@ void ContentSelectTouchManager::CreateTouchParticle(float x, float y) {
 void ContentSelectTouchManager::OnPress(Vec2 point) {
     _isDrag = !Util::IsTouchOverUI();
     if (!_isDrag) return;
-    _target = PickAt(point);
+    _target = LiftAt(point);
     if (!_target) return _cameraMovement->OnPress(point);
     _point->SetPosition(GetCatBoundaryPosition(point));
     _target->OnPress(point);
@@ -154,6 +159,23 @@ void ContentSelectTouchManager::OnDrag(Vec2 point) {
 void ContentSelectTouchManager::OnRelease(Vec2 point) {
     if (!_target) return _cameraMovement->OnRelease(point);
     _target->OnRelease(point);
+}
+
+bool ContentSelectTouchManager::TakesPressAt(Vec2 point) { return _dragOn && LiftAt(point); }
+
+// One touch has one receiver: a cat and a toy, or anything else that takes presses, share the finger by how they are
+// drawn. The one in front takes it, and the cat where both stand level.
+Ref<TouchObject> ContentSelectTouchManager::LiftAt(Vec2 point) const {
+    const Ref<TouchObject> picked = PickAt(point);
+    const Ref<UserInput> other = picked ? InputManager::Instance()->PressableAt(point) : nullptr;
+    if (!other) return picked;
+    const auto cat = picked->GetComponent<CatModel>();
+    const auto group = other->Object()->GetComponentInChildren<SortingGroup>();
+    const int catOrder = cat->sortingGroup->sortingOrder;
+    const int otherOrder = group ? group->sortingOrder : other->GetZOrder();
+    const bool isInFront =
+        catOrder != otherOrder ? catOrder > otherOrder : cat->Object()->Position().y <= other->Object()->Position().y;
+    return isInFront ? picked : nullptr;
 }
 
 // Only the cat in front counts, so an egg or a baby hides those behind it.

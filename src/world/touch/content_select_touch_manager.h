@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/input/input_manager.h"
 #include "foundation/singleton/singleton.h"
 
 namespace engine {
@@ -13,8 +14,9 @@ class ContentSelectNavMesh;
 class TouchObject;
 
 /// Follows the finger in a world: a press either picks up a grown cat or drags the camera. It also knows how far the
-/// camera and a carried cat may go at each level of the world.
-class ContentSelectTouchManager : public Singleton<ContentSelectTouchManager> {
+/// camera and a carried cat may go at each level of the world. A cat that it lifts takes the press from the toys and
+/// whatever else stands behind it.
+class ContentSelectTouchManager : public Singleton<ContentSelectTouchManager>, public IFrontTouch {
 public:
     void Describe(Fields& fields) override;
 
@@ -32,8 +34,11 @@ public:
     Vec2 GetNavRandomPosition(Vec2 orizin, float dist) const;
     /// Lets carried cats reach the bottom of a screen that is taller than the design.
     void BoundaryResolution();
-    /// The cat that a press at this point in the world would pick up, if any.
+    /// The cat in front at this point in the world, if it may be picked up.
     Ref<TouchObject> PickAt(Vec2 point) const;
+    /// The same, unless a toy or anything else that takes presses is drawn in front of it there.
+    Ref<TouchObject> LiftAt(Vec2 point) const;
+    bool TakesPressAt(Vec2 point) override;
     /// One frame of following the mouse, in place of the finger.
     void OnEditorUpdate();
     /// The sparkle of a touch, at a point in the world.
