@@ -183,7 +183,7 @@ public:
             fragments += count.r;
             isFull |= count.r == 255;
         }
-        if (isFull) Log::Error("Some pixel was drawn over 255 times or more, so the count of fragments is too low");
+        if (isFull) Log::Error("A pixel was drawn 255 times or more, so the count of fragments may be too low");
         return fragments;
     }
 
