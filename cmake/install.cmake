@@ -7,8 +7,21 @@ file(CREATE_LINK ../${game_folder}/bin/velvetpaw ${CMAKE_BINARY_DIR}/velvetpaw-l
 install(TARGETS velvetpaw RUNTIME DESTINATION ${game_folder}/bin)
 install(FILES ${CMAKE_BINARY_DIR}/velvetpaw-link DESTINATION bin RENAME velvetpaw)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/../assets DESTINATION ${game_folder} PATTERN ".*" EXCLUDE)
-install(FILES packaging/velvetpaw.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/com.tuvani.velvetpaw.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/velvetpaw.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The software centres' entry. ./check validates it.
+set(VELVETPAW_SCREENSHOT_URL "" CACHE STRING "Where docs/screenshots/ is published on the web, ending in a slash")
+set(METAINFO_FILE ${CMAKE_BINARY_DIR}/com.tuvani.velvetpaw.metainfo.xml)
+include(cmake/metainfo.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/com.tuvani.velvetpaw.metainfo.xml.in README.md)
+install(FILES ${METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page, compressed as Debian's are.
+configure_file(packaging/velvetpaw.6.in velvetpaw.6 @ONLY)
+add_custom_command(OUTPUT velvetpaw.6.gz COMMAND gzip --best --no-name --force --keep velvetpaw.6 DEPENDS velvetpaw.6)
+add_custom_target(manual ALL DEPENDS velvetpaw.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/velvetpaw.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(documents ${CMAKE_INSTALL_DATADIR}/doc/velvetpaw)
 install(FILES README.md DESTINATION ${documents})

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "foundation/common/tween_presets.h"
 #include "foundation/pool/m_object_pool.h"
+#include "hud/base/within_view.h"
 
 namespace Tuvani::Velvetpaw {
 
@@ -24,13 +25,14 @@ void CatBalloonUI::Describe(Fields& fields) {
 
 void CatBalloonUI::FollowTarget(Ref<SceneObject> target) {
     _disposable.Dispose();
-    Object()->SetPosition(target->Position());
-    // Late, so that it does not trail a frame behind a walking cat.
-    _disposable = Stream::EveryLateUpdate(this, [this, target, last = target->Position()]() mutable {
-        if (!target || target->Position() == last) return;
-        last = target->Position();
-        Object()->SetPosition(last);
-    });
+    const auto follow = [this, target] {
+        if (!target) return;
+        const Vec2 at = target->Position() + ShiftIntoView(*GetComponent<RectTransform>(), target->Position());
+        if (at != Object()->Position()) Object()->SetPosition(at);
+    };
+    follow();
+    // Late, so that it does not trail a frame behind a walking cat, nor behind the view.
+    _disposable = Stream::EveryLateUpdate(this, follow);
 }
 
 void CatBalloonUI::SetSprite(const Picture& sprite, float scale) {

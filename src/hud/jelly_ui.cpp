@@ -51,6 +51,8 @@ void JellyUI::OnDrag(const PointerEventData& event) {
     _distance = Distance(_pressPos, event.position);
 }
 
+std::optional<float> JellyUI::DragThreshold() const { return LEAST_DRAG; }
+
 void JellyUI::OnPointerUp(const PointerEventData& event) {
     DCommon::SetScale(_icon->Object(), 1, PRESS_SECONDS);
     if (_distance < LEAST_DRAG) return _icon->GetRectTransform()->SetAnchoredPosition({0, 0});

@@ -15,6 +15,8 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
+    /// It tells a drop from a tap by its own distance.
+    std::optional<float> DragThreshold() const override;
 
 private:
     void Reappear();

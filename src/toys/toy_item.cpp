@@ -28,7 +28,6 @@ constexpr float SWOLLEN = 1.05f;  // a pressed toy, and a box at the top of its 
 constexpr int ALBUM_TOY_ID = 5;
 constexpr int COINS_THROWN = 5;
 const Rect TRAIN_TOUCH_AREA = Rect::FromCenter({0, 0.565f}, {11.47f, 1.53f});
-const Rect FOR_SALE_TOUCH_AREA = Rect::FromCenter({0, 1.4f}, {1.7f, 3.1f});  // the box, and the tag above it
 
 ContentSelectData& Owned() { return UserControl::UserData().ContentSelectData; }
 
@@ -77,7 +76,7 @@ void ToyItem::ShowForSale() {
     _priceIcon->picture =
         DResourceControl::GetAtlas("contentselectAtlas").GetSprite(fmt::format("talk_want_toy_{}", mapToy));
     if (!_ownTouchArea) _ownTouchArea = _userInput->TouchCollider()->LocalBounds();
-    SetTouchArea(FOR_SALE_TOUCH_AREA);
+    SetTouchArea(BoxArea().Union(TagArea()));
     OnBoxTapped(&ToyItem::Buy);
 }
 
@@ -88,6 +87,9 @@ void ToyItem::ShowGiftBox() {
     if (box->IsActive()) return;
 
     box->SetActive(true);
+    // A large toy's own area would cover its neighbours, such as the showcase the curtain behind it.
+    if (!_ownTouchArea) _ownTouchArea = _userInput->TouchCollider()->LocalBounds();
+    SetTouchArea(BoxArea());
     _boxgiftParticle->SetParent(box);
     _boxgiftParticle->SetLocalPosition({0, _boxSpriteRenderer->LocalBounds().Size().y / 2});
     _boxgiftParticle->SetLocalScale(1);
@@ -125,6 +127,24 @@ void ToyItem::SetTouchArea(Rect area) {
     const auto box = _userInput->TouchCollider().As<BoxCollider>();
     box->size = area.Size();
     box->offset = area.Center();
+}
+
+Rect ToyItem::TagArea() const {
+    const Affine toToy = Object()->WorldMatrix().Inverse();
+    std::optional<Rect> area;
+    for (const Ref<Renderer>& part : _coinTag->GetComponentsInChildren<Renderer>()) {
+        const std::optional<Rect> bounds = part->CullingBounds();
+        if (bounds) area = area ? area->Union(toToy * *bounds) : toToy * *bounds;
+    }
+    return area.value_or(BoxArea());
+}
+
+Rect ToyItem::BoxArea() const {
+    const auto box = _boxSpriteRenderer->Object();
+    // Without the box's own scale, which is its bounce.
+    const Affine atRest =
+        Object()->WorldMatrix().Inverse() * box->Parent()->WorldMatrix() * Affine::Of(box->LocalPosition());
+    return atRest * _boxSpriteRenderer->LocalBounds();
 }
 
 void ToyItem::ShowRug(bool show) {

@@ -90,6 +90,9 @@ private:
     void ShowGiftBox();
     void ShowOpen();
     void SetTouchArea(Rect area);
+    /// Where the gift box is drawn, and the price tag, in the toy's space.
+    Rect BoxArea() const;
+    Rect TagArea() const;
     void ShowRug(bool show);
     void OnBoxTapped(void (ToyItem::*action)());
     void Buy();

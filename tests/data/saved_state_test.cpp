@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/core/trace.h"
 #include "recording_world.h"
 #include "services/analytics/firebase_manager.h"
@@ -94,27 +96,17 @@ TEST_F(SavedData, EachChangeIsStoredInItsFormAndReadBack) {
     EXPECT_FALSE(User().AttendancyData.ConfirmDay());
 }
 
-TEST_F(SavedData, ADamagedRecordIsSetAsideAndSparesTheOthers) {
+TEST_F(SavedData, ARecordThatCannotBeReadIsSetAsideAndSparesTheOthers) {
     const std::pair<std::string, std::string> cases[] = {
         {Keys::UserCat, R"([{"type":18,"lev)"},
         {Keys::UserCat, "[]"},
-        {Keys::UserCat, R"([{"type":40,"level":2}])"},
-        {Keys::UserCat, R"([{"type":1,"level":3}])"},
-        {Keys::UserCat, R"([{"type":1,"level":0,"spwanpoint":99}])"},
-        {Keys::UserCat, R"([{"type":1,"level":2},{"type":1,"level":2}])"},
-        {Keys::UserCat, R"([{"type":1,"level":2,"parts":{"hair":13}}])"},
-        {Keys::UserCat, R"([{"type":1,"level":2,"inittime":"soon"}])"},
-        {Keys::Content_ToyData, R"([{"id":99}])"},
-        {Keys::Content_ToyData, R"([{"id":1,"boxIndex":5}])"},
+        {Keys::UserCat, R"([{"type":40,"level":2},{"type":1,"level":3}])"},
         {Keys::Content_FoodData, "null"},
-        {Keys::Content_ContentArea, R"({"0":5,"1":0})"},
-        {Keys::Content_ContentArea, R"({"0":1})"},
-        {Keys::Cat_customizeDic, R"({"hat":[1]})"},
-        {Keys::MiniGame, R"({"6":0})"},
+        {Keys::Content_ContentArea, "[4,2]"},
         {Keys::MiniGameAlarm, "{}"},
         {Keys::Attendancy, R"({"lastIndex":-1})"},
-        {Keys::Garbage, R"({"GarbagePointList":[{"zone":1,"area":20}]})"},
-        {Keys::HiddenShowcase, "[3,3]"},
+        {Keys::Garbage, R"({"GarbagePointList":[],"LastTime":"soon"})"},
+        {Keys::HiddenShowcase, "3"},
         {Keys::UserGold, "many"},
     };
     for (const auto& [key, text] : cases) {
@@ -125,11 +117,98 @@ TEST_F(SavedData, ADamagedRecordIsSetAsideAndSparesTheOthers) {
         EXPECT_EQ(Prefs::GetString(key + "_damaged"), text);
         EXPECT_NE(Prefs::GetString(key), text);
         EXPECT_EQ(Cats().CatList.size(), key == Keys::UserCat ? 2u : 19u);
-        EXPECT_EQ(Worlds().ToyDataList.size(), key == Keys::Content_ToyData ? 0u : 27u);
+        EXPECT_EQ(Worlds().ToyDataList.size(), 27u);
         EXPECT_EQ(User().protocalData.gold(), key == Keys::UserGold ? 0 : 500);
         EXPECT_EQ(User().HiddenData._catList.size(), key == Keys::HiddenShowcase ? 0u : 2u);
         EXPECT_EQ(Stored(Keys::Content_ContentArea), R"({"0":4,"1":2})") << "what is owned must stay within reach";
     }
+}
+
+/// Turns a whole record into a damaged one.
+using Spoil = std::function<std::string(std::string)>;
+
+/// Adds an entry at the end of a list or a map that holds some already.
+Spoil Append(std::string entry) {
+    return [entry](std::string text) { return text.insert(text.size() - 1, "," + entry); };
+}
+
+/// Changes the first place where `whole` stands.
+Spoil Replace(std::string whole, std::string spoiled) {
+    return [whole, spoiled](std::string text) {
+        const size_t at = text.find(whole);
+        EXPECT_NE(at, text.npos) << whole;
+        return text.replace(at, whole.size(), spoiled);
+    };
+}
+
+TEST_F(SavedData, OneBadEntryIsMendedOrLeftOutAndTheRestIsKeptInItsForm) {
+    const std::string litter = R"({"GarbagePointList":[{"zone":0,"area":3,"itemindex":0},{"zone":1,"area":7,)"
+                               R"("itemindex":4}],"CreateCount":2,"LastTime":"2026-03-01T18:00:00+09:00",)"
+                               R"("OnRefreshHandler":null})";
+    struct Case {
+        std::string key;
+        Spoil spoil;
+        std::string whole;  ///< empty for the saved game's own
+    };
+    const Case cases[] = {
+        {Keys::UserCat, Replace(R"("parts":{})", R"("parts":{"hair":999,"hat":1})")},
+        {Keys::UserCat, Replace(R"("crackCount":0)", R"("crackCount":-4)")},
+        {Keys::UserCat, Append(R"({"type":40,"level":2})")},
+        {Keys::UserCat, Append(R"({"type":1,"level":2})")},
+        {Keys::Content_ToyData, Append(R"({"id":99})")},
+        {Keys::Content_ToyData, Replace(R"("boxIndex":0)", R"("boxIndex":7)")},
+        {Keys::Content_FoodData, Append("99,4"), "[4,6]"},
+        {Keys::Content_ContentArea, Append(R"("7":1)")},
+        {Keys::Content_ContentArea, Replace(R"("1":2)", R"("1":9)")},
+        {Keys::Cat_customizeDic, Replace(R"("hair":[)", R"("hair":[999,"x",)")},
+        {Keys::Cat_customizeDic, Append(R"("hat":[1])")},
+        {Keys::MiniGame, Append(R"("6":3)")},
+        {Keys::MiniGame, Replace(R"("0":0)", R"("0":-2)")},
+        {Keys::MiniGameAlarm, Append("6"), "[1]"},
+        {Keys::Garbage, Replace("}],", R"(},{"zone":1,"area":20,"itemindex":0}],)"), litter},
+        {Keys::Garbage, Replace("}],", R"(},{"zone":0,"area":3,"itemindex":1}],)"), litter},
+        {Keys::Garbage, Replace(R"("itemindex":0)", R"("itemindex":9)"), litter},
+        {Keys::HiddenShowcase, Append("0,40")},
+    };
+    for (const auto& [key, spoil, whole] : cases) {
+        Prefs::DeleteAll();
+        SavedState state = SavedState::EverythingOwned().Figures(2);
+        if (!whole.empty()) state.Set(key, whole);
+        const std::string before = std::get<std::string>(state.Values().at(key));
+        const std::string damaged = spoil(before);
+        SCOPED_TRACE(key + " " + damaged);
+        testing::internal::CaptureStderr();
+        Begin(state.Set(key, damaged));
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(Stored(key.c_str()), before) << "stored again as it was before the damage";
+        EXPECT_EQ(Prefs::GetString(key + "_damaged"), damaged);
+        EXPECT_THAT(log, testing::HasSubstr("[warning] the saved record " + key + ": "));
+        EXPECT_EQ(Cats().CatList.size(), 19u);
+        EXPECT_EQ(Cats().GetPart(pompitto, CAT_CUSTOMIZE::hair), -1);
+        EXPECT_EQ(Worlds().ToyDataList.size(), 27u);
+        EXPECT_EQ(User().miniGameData.GameDictionary.size(), 6u);
+        EXPECT_EQ(User().HiddenData._catList.size(), 2u);
+        EXPECT_EQ(Stored(Keys::Content_ContentArea), R"({"0":4,"1":2})");
+        UserControl::Init();
+        EXPECT_FALSE(Prefs::HasKey(key + "_damaged_2")) << "what was stored again is whole";
+    }
+}
+
+TEST_F(SavedData, EachLaterDamageIsKeptAsideBesideTheEarlierOnes) {
+    const std::string damages[] = {R"([{"id":1},{"id":99}])", R"([{"id":98},{"id":1}])", R"([{"id":1},{"id":99}])",
+                                   "["};
+    const auto aside = [](const char* copy) { return std::string(Keys::Content_ToyData) + "_damaged" + copy; };
+    Begin(SavedState());
+    for (const std::string& damage : damages) {
+        Prefs::SetString(Keys::Content_ToyData, damage);
+        UserControl::Init();
+    }
+    EXPECT_EQ(Prefs::GetString(aside("")), damages[0]);
+    EXPECT_EQ(Prefs::GetString(aside("_2")), damages[1]);
+    EXPECT_EQ(Prefs::GetString(aside("_3")), "[") << "a damage seen before is kept once";
+    EXPECT_FALSE(Prefs::HasKey(aside("_4")));
+    EXPECT_THAT(Worlds().ToyDataList, IsEmpty());
 }
 
 TEST_F(SavedData, ANewEggTakesTheFirstSpotThatNoSmallCatHolds) {

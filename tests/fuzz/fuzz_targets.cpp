@@ -1,11 +1,16 @@
 #include "fuzz/fuzz_targets.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "data/game_data.h"
 #include "data/loading/data_downloader.h"
 #include "data/user_control.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
+#include "engine/settings/settings.h"
 #include "engine/text/text_layout.h"
 #include "foundation/xml/xml_manager.h"
 #include "minigames/rhythm/rhythm_note_data.h"
@@ -90,11 +95,18 @@ void FeedChart(const std::string& input) {
     }
 }
 
-constexpr FuzzTarget TARGETS[] = {{"records", FeedRecords},
-                                  {"answer", FeedAnswer},
-                                  {"strings", FeedStrings},
-                                  {"sheet", FeedSheet},
-                                  {"chart", FeedChart}};
+/// The file named by --settings.
+void FeedSettings(const std::string& input) {
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("velvetpaw-fuzz-{}.json", getpid());
+    std::ofstream(file, std::ios::binary) << input;
+    MayRefuse([&] {
+        for (const auto& [key, value] : Settings::ReadFile(file)) Settings::Set(key, value);
+    });
+    std::filesystem::remove(file);
+}
+
+constexpr FuzzTarget TARGETS[] = {{"records", FeedRecords}, {"answer", FeedAnswer}, {"strings", FeedStrings},
+                                  {"sheet", FeedSheet},     {"chart", FeedChart},   {"settings", FeedSettings}};
 
 }  // namespace
 

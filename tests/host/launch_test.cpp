@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "engine/prefs/pref_store.h"
 #include "host/command_line.h"
@@ -17,6 +19,9 @@ TEST(LaunchTest, WhatStopsTheGameIsSaidInOneSentence) {
     const TemporaryFolder folder;
     const engine::PrefStore otherCopy(folder / "busy");
     std::ofstream(folder / "bad.json") << "{";
+    std::ofstream deep(folder / "deep.json");
+    for (int i = 0; i < 20'000; ++i) deep << R"({"a":)";
+    deep << "1" << std::string(20'000, '}') << std::flush;
     std::filesystem::create_directory(folder / "bin");
     std::filesystem::copy(Program("velvetpaw"), folder / "bin");
 
@@ -34,6 +39,7 @@ TEST(LaunchTest, WhatStopsTheGameIsSaidInOneSentence) {
         {"--size", {"--size", "1280"}},
         {"pixels", {"--size", "0x720"}},
         {"not valid JSON", {"--settings", folder / "bad.json"}},
+        {"nested more than 64 deep", {"--settings", folder / "deep.json"}},
         {"cannot be read", {"--settings", folder / "none.json"}},
         {"cannot be written", {"--data-dir", folder / "bad.json/data"}},
         {"Another copy", {"--data-dir", folder / "busy"}},
@@ -60,6 +66,26 @@ TEST(LaunchTest, TheDriverProgramPlaysFromAFilledSaveAndCommitsAtTheEndOfItsInpu
     EXPECT_EQ(driver.Wait(), 0) << driver.Errors();
     EXPECT_THAT(driver.Output(), HasSubstr(R"("sounds":["contents_coins"])"));
     EXPECT_EQ(engine::PrefStore(folder.Path()).Read(), (engine::PrefMap{{key, 42}}));
+}
+
+/// Each word that starts with a dash and a letter, such as --data-dir or -h.
+std::set<std::string> FlagsIn(const std::string& text) {
+    static const std::regex flag(R"((^|[\s,\[|])(--?[a-z][a-z-]*))");
+    std::set<std::string> flags;
+    for (std::sregex_iterator match(text.begin(), text.end(), flag); match != std::sregex_iterator(); ++match) {
+        flags.insert((*match)[2]);
+    }
+    return flags;
+}
+
+TEST(LaunchTest, TheManualPageDescribesTheFlagsThatHelpLists) {
+    ChildProcess game({Program("velvetpaw"), "--help"});
+    ASSERT_EQ(game.Wait(), 0) << game.Errors();
+    std::string page = ReadWholeFile(engine::ExecutableFolder() / "../../packaging/velvetpaw.6.in");
+    for (size_t at = page.find("\\-"); at != page.npos; at = page.find("\\-", at)) page.erase(at, 1);
+
+    EXPECT_THAT(FlagsIn(game.Output()), testing::Contains("--data-dir"));
+    EXPECT_EQ(FlagsIn(page), FlagsIn(game.Output()));
 }
 
 TEST(LaunchTest, ReadsLocalesAndTimes) {

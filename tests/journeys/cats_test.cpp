@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "data/d_game_key_bundle.h"
 #include "data/user_control.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
@@ -306,6 +307,40 @@ TEST_F(CatsJourney, CatsRecoverFromRoughPlay) {
         EXPECT_FALSE(cat->CatObject->Landing->Object()->IsActive());
     }
     WaitUntil("the cushion is free", [] { return static_cast<bool>(SeatsOf(TOY_TYPE::cushion)); });
+}
+
+TEST_F(CatsJourney, ASavedGameWithOneBadEntryInEachListStillHasEveryCatAtHome) {
+    namespace Keys = DGameKeyBundle;
+    SavedState state = SavedState::EverythingOwned().Wearing(CAT_TYPE::strawberry, CAT_CUSTOMIZE::eye, 1);
+    const auto spoil = [&](const char* key, const std::string& whole, const std::string& spoiled) {
+        std::string text = std::get<std::string>(state.Values().at(key));
+        text.replace(text.find(whole), whole.size(), spoiled);
+        state.Set(key, text);
+    };
+    spoil(Keys::UserCat, R"("parts":{"eye":1})", R"("parts":{"hair":999,"eye":1})");
+    spoil(Keys::Content_ToyData, "}]", R"(},{"id":99}])");
+    spoil(Keys::MiniGame, "}", R"(,"6":3})");
+    state.Set(Keys::Garbage, R"({"GarbagePointList":[{"zone":0,"area":40,"itemindex":0},{"zone":0,"area":3,)"
+                             R"("itemindex":1}],"CreateCount":2,"LastTime":"2026-03-01T10:00:00Z"})");
+    state.StoreIn(*this);
+    Launch("3.Home");
+    TapWhenShown("Play");
+    TapWhenShown("Skip");
+    world_steps::WaitForHouse(*this);
+    WaitSeconds(2);
+    Shot("house");
+
+    EXPECT_EQ(CatManager::Instance()->CatCount(), 19);
+    EXPECT_EQ(Count(With("CatModel")), 19);
+    const auto& worn = Cat(CAT_TYPE::strawberry)->catData->parts;
+    EXPECT_FALSE(worn.contains(CAT_CUSTOMIZE::hair));
+    EXPECT_EQ(worn.at(CAT_CUSTOMIZE::eye), 1);
+    EXPECT_EQ(UserControl::UserData().ContentSelectData.ToyDataList.size(), 27u);
+    EXPECT_EQ(UserControl::UserData().miniGameData.GameDictionary.size(), 6u);
+    EXPECT_EQ(Count(With("GarbageItem")), 1);
+    for (const char* key : {Keys::UserCat, Keys::Content_ToyData, Keys::MiniGame, Keys::Garbage}) {
+        EXPECT_TRUE(StoredPrefs().contains(key + std::string("_damaged"))) << key;
+    }
 }
 
 /// What one cat has been doing, sampled once a second.

@@ -53,6 +53,19 @@ TEST_F(HouseHud, OnlyAGrownCatEatsTheJelly) {
     EXPECT_EQ(Coins(), 128);
 }
 
+// On a window taller than the design the event system waits for more pixels than the jelly does.
+TEST_F(HouseHud, TheJellyCountsItsOwnTenPixelsAtAnySize) {
+    options.engine.width = 1920;
+    options.engine.height = 1080;
+    OpenHouse(*this);
+    const engine::Vec2 dish = PointOf("Treat");
+    Down(PointOf("Jelly"));
+    Move(PointOf("Jelly") + engine::Vec2(12, 0));
+    EXPECT_NEAR(PointOf("Treat").x, dish.x + 12, 1) << "it follows the finger";
+    Up();
+    EXPECT_EQ(TimesHeard("contents_fish_put"), 1) << "a drop on nobody, which sends it back";
+}
+
 TEST_F(HouseHud, ANewGameFliesFromItsCatToTheGamesButton) {
     OpenHouse(*this);
     ScrollTo(*this, -10);

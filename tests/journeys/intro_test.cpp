@@ -1,6 +1,7 @@
 #include "data/d_game_key_bundle.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
+#include "services/sound/sound_manager.h"
 
 using namespace Tuvani::Velvetpaw;
 
@@ -38,17 +39,45 @@ TEST_F(Intro, LeadsToTheGardenIfTheChildWasLastThere) {
 
 TEST_F(Intro, CanBeSkippedAtAnyMomentLaterOn) {
     SavedState::AfterTutorial().StoreIn(*this);
-    // In the walk, in a fade to white, in a fade from white, and as it ends by itself.
-    for (const float seconds : {1.f, 5.3f, 6.3f, 15.4f}) {
-        SCOPED_TRACE(seconds);
-        Launch("00.Intro");
-        WaitSeconds(seconds);
-        ASSERT_TRUE(Sees("Skip"));
-        Back();
-        ForgetHistory();
-        WaitForScene("01.ContentSelectInside", 4);
-        world_steps::WaitForHouse(*this);
-        for (const char* line : {"narr_kitten_03", "narr_kitten_84", "narr_kitten_04"}) EXPECT_FALSE(Heard(line));
-        Quit();
+    const struct {
+        float seconds;
+        const char* moment;
+        bool fading;  // the film's fades and the scene change set the loader's flag
+    } presses[] = {
+        {1, "the walk", false},
+        {4, "the zoom on the bush", false},
+        {5.3f, "the fade to white after the bush", true},
+        {6.3f, "the fade from white onto the nest", true},
+        {7.5f, "the nest", false},
+        {9, "the fade to white after the nest", true},
+        {9.8f, "the fade from white onto the flight", true},
+        {10.45f, "the flight", false},
+        {11, "the fade to white after the flight", true},
+        {12, "the fade from white onto the bed", true},
+        {14, "the bed", false},
+        {15.4f, "the change to the house, once the film has ended", true},
+    };
+    for (const bool byTouch : {false, true}) {
+        for (const auto& press : presses) {
+            SCOPED_TRACE(
+                fmt::format("{} at {} s, {}", byTouch ? "a tap" : "the back key", press.seconds, press.moment));
+            Launch("00.Intro");
+            WaitSeconds(press.seconds);
+            ASSERT_TRUE(Sees("Skip"));
+            ASSERT_EQ(IsLoading(), press.fading) << "the film's timing has changed";
+            byTouch ? Tap("Skip") : Back();
+            const bool filmIsOver = press.seconds > 15;
+            if (!filmIsOver) {
+                EXPECT_TRUE(SoundManager::Instance()->Sounds(ESoundType::Bgm).empty());
+                EXPECT_TRUE(SoundManager::Instance()->Sounds(ESoundType::Narration).empty());
+            }
+            ForgetHistory();
+            WaitForScene("01.ContentSelectInside", 3);
+            world_steps::WaitForHouse(*this);
+            for (const char* line : {"intro_egg", "narr_kitten_84", "narr_kitten_04", "narr_kitten_05"}) {
+                EXPECT_FALSE(Heard(line)) << line;
+            }
+            Quit();
+        }
     }
 }

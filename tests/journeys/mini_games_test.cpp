@@ -4,6 +4,7 @@
 #include "journeys/mini_game_steps.h"
 #include "journeys/world_steps.h"
 #include "minigames/frame/game_manager.h"
+#include "services/sound/sound_manager.h"
 
 using namespace Tuvani::Velvetpaw;
 using namespace MiniGames;
@@ -19,6 +20,12 @@ protected:
     static const MiniGameBot& Bot() { return MiniGameBot::Of(Game()); }
     static SavedState State(int wins) { return SavedState::AfterTutorial().Game(Game(), wins).Coins(COINS); }
     static int Wins() { return UserControl::UserData().miniGameData.GetPlayCount(Game()); }
+    static std::vector<std::string> Music() {
+        std::vector<std::string> keys;
+        for (const auto& sound : SoundManager::Instance()->Sounds(ESoundType::Bgm))
+            keys.push_back(sound->sourceData.key);
+        return keys;
+    }
 
     bool Reported(const char* stage) { return SawEvent(fmt::format("session_start_minigame_{}{}", Game(), stage)); }
 
@@ -40,6 +47,17 @@ TEST_P(EveryMiniGame, AFirstWinIsCountedAndPaid) {
     const int earned = std::stoi(Find("CoinCard/Number").text.value());
     EXPECT_EQ(Find("Panel/Cat").skin, "orange");
     EXPECT_EQ(Wallet(*this), COINS + earned);
+
+    // The game's music plays on under the result and the fade, until the capsule machine's own tune takes over.
+    const std::vector<std::string> music = Music();
+    if (Game() != GAME_TYPE::rhythm) EXPECT_FALSE(music.empty());  // its songs play past the sound manager
+    bool musicChanged = false;
+    WaitUntil("the capsule machine's tune", [&] {
+        if (Heard("bgm_gift")) return true;
+        musicChanged |= Music() != music;
+        return false;
+    });
+    EXPECT_FALSE(musicChanged);
 
     TurnCapsuleMachine(*this);
     WaitForWorld(*this);

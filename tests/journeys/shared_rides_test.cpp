@@ -162,6 +162,22 @@ TEST_F(SharedRides, TheWindmillSpinsUpToItsLimitAndThrowsAllOffTogether) {
     EXPECT_LT(CameraX(), view - 3);
 }
 
+// A drag round the hub starts and ends on a chair, whose collider is there to take a carried cat.
+TEST_F(SharedRides, AnEmptyWindmillCannotBeSpun) {
+    GoTo(TOY_TYPE::windmill);
+    const auto wheel = Get<ToyWindmillWheel>();
+    Spin(360);
+    EXPECT_LE(std::abs(wheel->VelocityAngle), ToyWindmillWheel::RESTING_SPEED) << "before anyone got on";
+
+    const auto cat = Seat(CAT_TYPE::strawberry);
+    WaitSeconds(2);
+    CatManager::Instance()->CatCall(CAT_TYPE::strawberry);
+    WaitUntil("it is off", [&] { return toy->IsEmptyAll(); });
+    Spin(360);
+    EXPECT_LE(std::abs(wheel->VelocityAngle), ToyWindmillWheel::RESTING_SPEED) << "after the last cat was taken off";
+    EXPECT_FALSE(cat->IsActiveToy);
+}
+
 TEST_F(SharedRides, OnlyKittensSpoutOnTheFountain) {
     GoTo(TOY_TYPE::fountain);
     Seat(CAT_TYPE::pompitto);

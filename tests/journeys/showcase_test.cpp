@@ -133,6 +133,20 @@ TEST_F(Showcase, ACatInFrontOfItTakesTheTouch) {
     EXPECT_FALSE(Heard("hidden_zoom"));
 }
 
+// The cabinet's present is small, and the curtain behind the cabinet shows until it is unwrapped.
+TEST_F(Showcase, ItsPresentLeavesTheCurtainToTheTouch) {
+    OpenHouse(*this, SavedState::AfterTutorial().BoxedToy(TOY_TYPE::showcase).Toy(TOY_TYPE::ballmachine));
+    BringIntoView(*this, "curtain");
+    Tap("curtain");
+    EXPECT_EQ(Find("curtain").animation, "touch");
+    EXPECT_FALSE(Heard("contents_giftbox_open"));
+
+    Unwrap(*this, TOY_TYPE::showcase);
+    EXPECT_TRUE(Heard("contents_giftbox_open"));
+    const Vec2 area = Get<Collider>(Toy(TOY_TYPE::showcase))->Bounds().Size();
+    EXPECT_LT(Distance(area, Vec2(3.7f, 4.5f)), 0.01f) << "its own area again";
+}
+
 TEST_F(Showcase, TooFewCoinsStoreNothing) {
     Visit(3, 9);
     TapBallMachine(*this);

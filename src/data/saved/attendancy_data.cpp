@@ -27,7 +27,7 @@ void AttendancyData::Init() {
     };
     const AttendancyInfoData longOverdue{.lastTime = DateTime::Now() - days(10)};
     _AttendancyInfo =
-        StoredRecord::Load<AttendancyInfoData>(DGameKeyBundle::Attendancy, isPossible).value_or(longOverdue);
+        StoredRecord::LoadWhole<AttendancyInfoData>(DGameKeyBundle::Attendancy, isPossible).value_or(longOverdue);
 }
 
 bool AttendancyData::ConfirmDay() const {

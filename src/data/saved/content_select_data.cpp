@@ -13,17 +13,26 @@ using namespace DGameKeyBundle;
 using namespace StoredRecord;
 using Areas = OrderedMap<int, int>;
 
-bool ArePossibleToys(const std::list<ToyData>& toys) {
-    return AreDistinct(toys, &ToyData::id) && std::ranges::all_of(toys, [](const ToyData& toy) {
-               return GameData::Instance()->FindDBToyData(toy.id) &&
-                      IsIndex(toy.boxIndex, ContentSelectData::GIFT_BOX_LOOKS);
-           });
+bool MendToys(std::list<ToyData>& toys, Damage& damage) {
+    DropImpossible(toys, damage, [](const ToyData& toy) {
+        return GameData::Instance()->FindDBToyData(toy.id) ? "" : "the toy table has no such toy";
+    });
+    DropRepeats(toys, damage, &ToyData::id);
+    for (ToyData& toy : toys) {
+        if (IsIndex(toy.boxIndex, ContentSelectData::GIFT_BOX_LOOKS)) continue;
+        damage.Note("toy {} had the unknown box look {}, and takes the first", toy.id, toy.boxIndex);
+        toy.boxIndex = 0;
+    }
+    return true;
 }
 
-bool ArePossibleFoods(const std::vector<int>& ids) {
-    return AreDistinct(ids) && std::ranges::all_of(ids, [](int id) {
-               return std::ranges::count(GameData::Instance()->DBFoodDataList(), id, &DBFoodData::id) > 0;
-           });
+bool MendFoods(std::vector<int>& ids, Damage& damage) {
+    DropImpossible(ids, damage, [](int id) {
+        const bool isFood = std::ranges::count(GameData::Instance()->DBFoodDataList(), id, &DBFoodData::id) > 0;
+        return isFood ? "" : "the food table has no such food";
+    });
+    DropRepeats(ids, damage);
+    return true;
 }
 
 int LargestArea(int world) {
@@ -34,10 +43,17 @@ int LargestArea(int world) {
     return largest;
 }
 
-bool ArePossibleAreas(const Areas& areas) {
-    return std::ranges::all_of(std::array{HOUSE_WORLD, GARDEN_WORLD}, [&](int world) {
-        return areas.contains(world) && IsIndex(areas.at(world), LargestArea(world) + 1);
+/// A world that has lost its area starts from 0; `LoadAreas` then gives back what the owned toys open.
+void MendAreas(Areas& areas, Damage& damage) {
+    DropImpossible(areas, damage, [](const auto& area) {
+        if (area.first != HOUSE_WORLD && area.first != GARDEN_WORLD) return "there is no such world";
+        return IsIndex(area.second, LargestArea(area.first) + 1) ? "" : "the world has no such area";
     });
+    for (const int world : {HOUSE_WORLD, GARDEN_WORLD}) {
+        if (areas.contains(world)) continue;
+        damage.Note("world {} starts from its first area", world);
+        areas[world] = 0;
+    }
 }
 
 void RefreshInWorld(TOY_TYPE type) {
@@ -50,17 +66,22 @@ void RefreshInWorld(TOY_TYPE type) {
 }  // namespace
 
 void ContentSelectData::Init() {
-    ToyDataList = Load<std::list<ToyData>>(Content_ToyData, ArePossibleToys).value_or(std::list<ToyData>{});
-    FoodList = Load<std::vector<int>>(Content_FoodData, ArePossibleFoods).value_or(std::vector<int>{});
+    ToyDataList = Load<std::list<ToyData>>(Content_ToyData, MendToys).value_or(std::list<ToyData>{});
+    FoodList = Load<std::vector<int>>(Content_FoodData, MendFoods).value_or(std::vector<int>{});
     OutSideOpen = Prefs::HasKey(Content_ContentOutsideOpen);
     LoadAreas();
 }
 
 void ContentSelectData::LoadAreas() {
     const bool wasStored = Prefs::HasKey(Content_ContentArea);
-    const auto stored = Load<Areas>(Content_ContentArea, ArePossibleAreas);
+    bool isMended = false;
+    const auto stored = Load<Areas>(Content_ContentArea, [&](Areas& areas, Damage& damage) {
+        MendAreas(areas, damage);
+        isMended = static_cast<bool>(damage);
+        return true;
+    });
     ContentArea = stored.value_or(Areas{{HOUSE_WORLD, 0}, {GARDEN_WORLD, 0}});
-    if (stored || !wasStored) return;
+    if (!wasStored || (stored && !isMended)) return;
 
     // Each area is earned only once: without this, a damaged record would shut owned toys and the garden away for good.
     for (const ToyData& toy : ToyDataList) SetArea(toy.id);

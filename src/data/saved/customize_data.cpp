@@ -23,11 +23,11 @@ Wardrobe FreeItems() {
     return items;
 }
 
-bool IsPossibleWardrobe(const Wardrobe& wardrobe) {
-    for (const auto& [part, indexes] : wardrobe) {
-        for (const int index : indexes) {
-            if (!Shop().GetStoreData(part, index)) return false;
-        }
+bool MendWardrobe(Wardrobe& wardrobe, StoredRecord::Damage& damage) {
+    for (auto& [part, indexes] : wardrobe) {
+        StoredRecord::DropImpossible(indexes, damage, [part](int index) {
+            return Shop().GetStoreData(part, index) ? "" : fmt::format("the shop has no such {}", part);
+        });
     }
     return true;
 }
@@ -35,7 +35,7 @@ bool IsPossibleWardrobe(const Wardrobe& wardrobe) {
 }  // namespace
 
 void CustomizeData::Init() {
-    const auto stored = StoredRecord::Load<Wardrobe>(DGameKeyBundle::Cat_customizeDic, IsPossibleWardrobe);
+    const auto stored = StoredRecord::Load<Wardrobe>(DGameKeyBundle::Cat_customizeDic, MendWardrobe);
     Cat_customizeDic = stored ? *stored : FreeItems();
 }
 

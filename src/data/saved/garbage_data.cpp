@@ -30,15 +30,23 @@ std::optional<int> SpotCount(int zone) {
 
 std::pair<int, int> PlaceOf(const GarbagePointData& piece) { return {piece.zone, piece.area}; }
 
-bool IsPossiblePiece(const GarbagePointData& piece) {
-    return (piece.zone == HOUSE_WORLD || piece.zone == GARDEN_WORLD) &&
-           StoredRecord::IsIndex(piece.area, SpotCount(piece.zone).value_or(std::numeric_limits<int>::max())) &&
-           StoredRecord::IsIndex(piece.itemindex, GarbageData::LOOKS);
+/// Without a world, any spot may be one.
+std::string WhyImpossible(const GarbagePointData& piece) {
+    if (piece.zone != HOUSE_WORLD && piece.zone != GARDEN_WORLD) return "there is no such world";
+    const int spots = SpotCount(piece.zone).value_or(std::numeric_limits<int>::max());
+    return StoredRecord::IsIndex(piece.area, spots) ? "" : "the world has no such spot";
 }
 
-bool IsPossibleGarbage(const StoredGarbage& garbage) {
-    return StoredRecord::AreDistinct(garbage.GarbagePointList, PlaceOf) &&
-           std::ranges::all_of(garbage.GarbagePointList, IsPossiblePiece);
+bool MendGarbage(StoredGarbage& garbage, StoredRecord::Damage& damage) {
+    StoredRecord::DropImpossible(garbage.GarbagePointList, damage, WhyImpossible);
+    StoredRecord::DropRepeats(garbage.GarbagePointList, damage, PlaceOf);
+    for (GarbagePointData& piece : garbage.GarbagePointList) {
+        if (StoredRecord::IsIndex(piece.itemindex, GarbageData::LOOKS)) continue;
+        damage.Note("the piece on spot {} of world {} had the unknown look {}, and takes the first", piece.area,
+                    piece.zone, piece.itemindex);
+        piece.itemindex = 0;
+    }
+    return true;
 }
 
 }  // namespace
@@ -66,7 +74,7 @@ void GarbageData::BeginNewDay() {
 }
 
 bool GarbageData::Load() {
-    auto stored = StoredRecord::Load<StoredGarbage>(DGameKeyBundle::Garbage, IsPossibleGarbage);
+    auto stored = StoredRecord::Load<StoredGarbage>(DGameKeyBundle::Garbage, MendGarbage);
     if (!stored) return false;
     GarbagePointList = std::move(stored->GarbagePointList);
     CreateCount = stored->CreateCount;

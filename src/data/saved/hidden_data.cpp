@@ -7,10 +7,13 @@ namespace Tuvani::Velvetpaw {
 
 void HiddenData::Init() {
     using Figures = std::vector<CAT_TYPE>;
-    const auto arePossible = [](const Figures& figures) {
-        return StoredRecord::AreDistinct(figures) && std::ranges::count(figures, CAT_TYPE::none) == 0;
+    const auto mend = [](Figures& figures, StoredRecord::Damage& damage) {
+        StoredRecord::DropImpossible(figures, damage,
+                                     [](CAT_TYPE type) { return type == CAT_TYPE::none ? "it is no cat" : ""; });
+        StoredRecord::DropRepeats(figures, damage);
+        return true;
     };
-    _catList = StoredRecord::Load<Figures>(DGameKeyBundle::HiddenShowcase, arePossible).value_or(Figures{});
+    _catList = StoredRecord::Load<Figures>(DGameKeyBundle::HiddenShowcase, mend).value_or(Figures{});
 }
 
 void HiddenData::AddCat() {

@@ -9,20 +9,32 @@ namespace {
 
 using Wins = OrderedMap<int, int>;
 
-bool IsGame(int index) { return StoredRecord::IsIndex(index, GAME_COUNT); }
+using StoredRecord::Damage;
 
-bool ArePossibleWins(const Wins& games) {
-    return std::ranges::all_of(games, [](const auto& game) { return IsGame(game.first) && game.second >= 0; });
+std::string WhyNoGame(int index) { return StoredRecord::IsIndex(index, GAME_COUNT) ? "" : "there is no such game"; }
+
+/// A game that was unlocked stays so, even if its count of wins was lost.
+bool MendWins(Wins& games, Damage& damage) {
+    StoredRecord::DropImpossible(games, damage, [](const auto& game) { return WhyNoGame(game.first); });
+    for (auto& [game, wins] : games) {
+        if (wins >= 0) continue;
+        damage.Note("game {} had {} wins, and counts from 0 again", game, wins);
+        wins = 0;
+    }
+    return true;
 }
 
-bool AreGames(const std::vector<int>& indexes) { return std::ranges::all_of(indexes, IsGame); }
+bool MendAlarms(std::vector<int>& indexes, Damage& damage) {
+    StoredRecord::DropImpossible(indexes, damage, WhyNoGame);
+    return true;
+}
 
 }  // namespace
 
 void MiniGameData::Init() {
-    GameDictionary = StoredRecord::Load<Wins>(DGameKeyBundle::MiniGame, ArePossibleWins).value_or(Wins{});
+    GameDictionary = StoredRecord::Load<Wins>(DGameKeyBundle::MiniGame, MendWins).value_or(Wins{});
     AlarmList =
-        StoredRecord::Load<std::vector<int>>(DGameKeyBundle::MiniGameAlarm, AreGames).value_or(std::vector<int>{});
+        StoredRecord::Load<std::vector<int>>(DGameKeyBundle::MiniGameAlarm, MendAlarms).value_or(std::vector<int>{});
 }
 
 void MiniGameData::AddGame(int index) {

@@ -14,25 +14,40 @@ constexpr int NOTHING_WORN = -1;
 
 bool IsGrown(const CatData& cat) { return cat.level == GROWN_LEVEL; }
 
-bool IsPossibleCat(const CatData& cat) {
-    const auto isKnownItem = [](const auto& worn) {
-        return worn.second == NOTHING_WORN ||
-               GameData::Instance()->CatCustomizeContainer().GetStoreData(worn.first, worn.second);
-    };
-    const bool isSmall = (cat.level == EGG_LEVEL || cat.level == BABY_LEVEL) && cat.type != CAT_TYPE::pompitto &&
-                         StoredRecord::IsIndex(cat.spwanpoint, std::ssize(AllCatTypes()));
-    return cat.type != CAT_TYPE::none && (isSmall || IsGrown(cat)) && cat.crackCount >= 0 && cat.milkCount >= 0 &&
-           std::ranges::all_of(cat.parts, isKnownItem);
+/// Takes off what the shop does not know, and starts a counter that has gone below 0 again.
+void MendCat(CatData& cat, StoredRecord::Damage& damage) {
+    StoredRecord::DropImpossible(cat.parts, damage, [&](const auto& worn) {
+        const bool isKnown = worn.second == NOTHING_WORN ||
+                             GameData::Instance()->CatCustomizeContainer().GetStoreData(worn.first, worn.second);
+        return isKnown ? "" : fmt::format("the shop has no such item, so {} wears nothing there", cat.type);
+    });
+    for (int* count : {&cat.crackCount, &cat.milkCount}) {
+        if (*count >= 0) continue;
+        damage.Note("the counter {} of {} starts from 0 again", *count, cat.type);
+        *count = 0;
+    }
 }
 
-bool ArePossibleCats(const std::list<CatData>& cats) {
-    return !cats.empty() && StoredRecord::AreDistinct(cats, &CatData::type) && std::ranges::all_of(cats, IsPossibleCat);
+std::string WhyImpossible(const CatData& cat) {
+    if (cat.type == CAT_TYPE::none) return "it is no cat";
+    if (IsGrown(cat)) return "";
+    if (cat.level != EGG_LEVEL && cat.level != BABY_LEVEL) return "there is no such level";
+    if (cat.type == CAT_TYPE::pompitto) return "the guide is never small";
+    if (!StoredRecord::IsIndex(cat.spwanpoint, std::ssize(AllCatTypes()))) return "there is no such spot in the house";
+    return "";
+}
+
+bool MendCats(std::list<CatData>& cats, StoredRecord::Damage& damage) {
+    for (CatData& cat : cats) MendCat(cat, damage);
+    StoredRecord::DropImpossible(cats, damage, WhyImpossible);
+    StoredRecord::DropRepeats(cats, damage, &CatData::type);
+    return !cats.empty();
 }
 
 }  // namespace
 
 void UserCatData::Init() {
-    if (auto stored = StoredRecord::Load<std::list<CatData>>(DGameKeyBundle::UserCat, ArePossibleCats)) {
+    if (auto stored = StoredRecord::Load<std::list<CatData>>(DGameKeyBundle::UserCat, MendCats)) {
         CatList = std::move(*stored);
         return;
     }

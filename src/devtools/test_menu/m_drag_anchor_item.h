@@ -15,6 +15,8 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
+    /// Its own distance tells a tap from a drag, not the event system's.
+    std::optional<float> DragThreshold() const override { return minimumDragLength; }
 
     STATE state = STATE::NONE;
     float minimumDragLength = 8;       ///< screen pixels, along either axis

@@ -106,6 +106,11 @@ TexturePtr CaptureView(const Camera& camera, const Rect& view, int width, int he
     return device->DrawToTexture({&pass, 1}, width, height);
 }
 
+std::int64_t CountShadedFragments() {
+    RenderDevice* device = ReadyDevice();
+    return device ? device->CountShaded(FramePasses(), Screen::Width(), Screen::Height()) : 0;
+}
+
 int CountDrawCalls() { return DrawCalls(FramePasses()); }
 
 }  // namespace engine::Graphics

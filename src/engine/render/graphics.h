@@ -30,6 +30,10 @@ Screenshot CaptureFrame();
 /// What one camera sees of a world rectangle; null without a device.
 TexturePtr CaptureView(const Camera& camera, const Rect& view, int width, int height);
 
+/// The fragments that drawing the frame shades (see RenderDevice::CountShaded); 0 without a device. Slow: for
+/// measuring.
+std::int64_t CountShadedFragments();
+
 /// The draw calls that the frame would take. This needs no device.
 int CountDrawCalls();
 

@@ -64,6 +64,10 @@ public:
 
     virtual void DrawToWindow(std::span<const RenderPass> passes) = 0;
     virtual TexturePtr DrawToTexture(std::span<const RenderPass> passes, int width, int height) = 0;
+    /// The fragments that drawing these passes into a target of this size runs a fragment program for, after the
+    /// tests that drop them before that (scissor, depth, stencil). It draws them once more, off screen, and leaves
+    /// alone what the window shows. Slow: for measuring.
+    virtual std::int64_t CountShaded(std::span<const RenderPass> passes, int width, int height) = 0;
     /// Frees its copies of the textures that were not drawn since the last call, and the pages read ahead for them.
     virtual void FreeUnusedTextures() = 0;
     /// Starts reading the pages of these passes that it holds no copy of, so that drawing them waits less. Pages that

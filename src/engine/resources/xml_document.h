@@ -15,7 +15,7 @@ struct XmlElement {
     std::vector<XmlElement> children;
 };
 
-/// The root element. Throws when the text is not well-formed.
+/// The root element. Throws when the text is not well-formed, or nests elements more than 64 deep.
 XmlElement ParseXml(std::string_view text);
 
 }  // namespace engine

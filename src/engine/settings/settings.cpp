@@ -11,6 +11,9 @@ namespace {
 
 using nlohmann::json;
 
+// Flatten recurses, so a file must not nest without end.
+constexpr int MAX_DEPTH = 64;
+
 struct Values {
     SettingMap byKey;
 };
@@ -47,8 +50,12 @@ void Flatten(const json& value, const std::string& key, SettingMap& into) {
 json ReadObject(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream || std::filesystem::is_directory(file)) throw std::runtime_error("it cannot be read");
+    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
+        if (depth > MAX_DEPTH) throw std::runtime_error(fmt::format("it is nested more than {} deep", MAX_DEPTH));
+        return true;
+    };
     try {
-        json document = json::parse(stream, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        json document = json::parse(stream, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
         if (!document.is_object()) throw std::runtime_error("it must hold one JSON object");
         return document;
     } catch (const json::parse_error& error) {

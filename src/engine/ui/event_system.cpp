@@ -92,9 +92,9 @@ private:
     }
 
     void Move() {
-        const float threshold = DRAG_THRESHOLD * Screen::Height() / CanvasScaler::DESIGN_SIZE.y;
         if (!_lostToDrag) Hover(_event.pointerOver);
-        if (!_event.dragging && _event.pointerDrag && Distance(_event.position, _event.pressPosition) >= threshold)
+        if (!_event.dragging && _event.pointerDrag &&
+            Distance(_event.position, _event.pressPosition) >= DragThreshold(_event.pointerDrag))
             BeginDrag();
         if (_event.dragging && _event.delta != Vec2()) Send(_event.pointerDrag, &IDragHandler::OnDrag, _event);
     }
@@ -111,6 +111,16 @@ private:
             _event.pointerPress = {};
         }
         Send(_event.pointerDrag, &IDragHandler::OnBeginDrag, _event);
+    }
+
+    /// The least of the handlers' own distances, if they have any, or else the system's.
+    static float DragThreshold(Object object) {
+        std::optional<float> own;
+        for (const Ref<IDragHandler>& handler : HandlersOn<IDragHandler>(object)) {
+            if (const std::optional<float> threshold = handler->DragThreshold())
+                own = std::min(own.value_or(*threshold), *threshold);
+        }
+        return own.value_or(DRAG_THRESHOLD * Screen::Height() / CanvasScaler::DESIGN_SIZE.y);
     }
 
     Object ChooseDragHandler() const {

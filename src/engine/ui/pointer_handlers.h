@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -52,6 +54,9 @@ struct IDragHandler {
     virtual void OnPotentialDrag(const PointerEventData& event) {}
     /// Saying no, once the finger has moved, passes the drag up to an outer handler if there is one.
     virtual bool WantsDrag(const PointerEventData& event) const { return true; }
+    /// Screen pixels that the finger must move before the drag begins, for a handler that tells a press from a drag
+    /// itself. Without one, the event system's own distance counts.
+    virtual std::optional<float> DragThreshold() const { return std::nullopt; }
 };
 
 struct IScrollHandler {

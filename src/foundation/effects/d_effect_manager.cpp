@@ -20,7 +20,9 @@ void DEffectManager::Start() {
 
 Ref<SceneObject> DEffectManager::TemplateOf(const std::string& key) const {
     const auto own = _particleDic.find(key);
-    return own != _particleDic.end() ? own->second : Resources::Template("Effects/" + key);
+    if (own != _particleDic.end()) return own->second;
+    const std::string shared = "Effects/" + key;
+    return Resources::HasTemplate(shared) ? Resources::Template(shared) : nullptr;
 }
 
 Ref<SceneObject> DEffectManager::PlayInatantiate(const std::string& key, const std::string& soundKey, Vec2 position,

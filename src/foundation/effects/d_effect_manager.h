@@ -11,7 +11,7 @@ class DEffectManager : public Singleton<DEffectManager> {
 public:
     void Describe(Fields& fields) override { fields("Particles", Particles)("particlePivot", _particlePivot); }
 
-    /// Plays a copy with an optional sound, and gives it. An unknown key is logged and plays nothing.
+    /// Plays a copy with an optional sound, and gives it. An unknown key plays nothing, and says nothing.
     Ref<SceneObject> PlayInatantiate(const std::string& key, const std::string& soundKey, Vec2 position,
                                      float scale = 1, bool pooling = false);
     /// At the template's own position.

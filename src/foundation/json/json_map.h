@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -19,7 +20,13 @@
 /// described order (a base's last), enums as numbers, enum keys as names, and an empty optional as null. Reading
 /// ignores the case of member names and unknown members, leaves missing and null members as they are, and takes an
 /// enum's number or name. Any other type brings its own `WriteJson(Node&, const T&)` and `ReadJson(const Node&, T&)`.
+///
+/// A reading that is given a `Skip` is lenient: an element of a list or an entry of a map that is not of its type, at
+/// any depth, is left out and told to `Skip`, and the rest is read. The text as a whole must still be a T.
 namespace Zelva::JsonMap {
+
+/// Told of what a lenient reading leaves out: the entry as JSON (a map's as "key":value), and why.
+using Skip = std::function<void(const std::string& entry, const std::string& why)>;
 
 namespace detail {
 
@@ -105,7 +112,7 @@ void Write(Node& node, const T& value) {
 }
 
 template <class T>
-void Read(const Node& node, T& value) {
+void Read(const Node& node, T& value, const Skip& skip = {}) {
     if constexpr (requires { ReadJson(node, value); }) {
         ReadJson(node, value);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -118,18 +125,34 @@ void Read(const Node& node, T& value) {
         value = FromWord<T>(GetText(node));
     } else if constexpr (detail::Optional<T>) {
         value.reset();
-        if (!IsNull(node)) Read(node, value.emplace(typename T::value_type{}));
+        if (!IsNull(node)) Read(node, value.emplace(typename T::value_type{}), skip);
     } else if constexpr (detail::Map<T>) {
         value.clear();
         ForEachMember(node, [&](const std::string& key, const Node& member) {
-            Read(member, value[FromWord<typename T::key_type>(key)]);
+            if (!skip) return Read(member, value[FromWord<typename T::key_type>(key)]);
+            try {
+                typename T::mapped_type mapped{};
+                Read(member, mapped, skip);
+                value[FromWord<typename T::key_type>(key)] = std::move(mapped);
+            } catch (const Error& error) {
+                skip(fmt::format("\"{}\":{}", key, Dump(member)), error.what());
+            }
         });
     } else if constexpr (detail::List<T>) {
         value.clear();
-        ForEachElement(node, [&](const Node& element) { Read(element, value.emplace_back()); });
+        ForEachElement(node, [&](const Node& element) {
+            auto& entry = value.emplace_back();
+            if (!skip) return Read(element, entry);
+            try {
+                Read(element, entry, skip);
+            } catch (const Error& error) {
+                value.pop_back();
+                skip(Dump(element), error.what());
+            }
+        });
     } else {
         ForEachField(value, [&](const char* name, auto& field) {
-            if (const Node* member = FindMember(node, name); member && !IsNull(*member)) Read(*member, field);
+            if (const Node* member = FindMember(node, name); member && !IsNull(*member)) Read(*member, field, skip);
         });
     }
 }
@@ -141,17 +164,17 @@ std::string ToText(const T& value, bool pretty = false) {
 
 /// Throws `Error` when the text is not a T.
 template <class T>
-T FromText(std::string_view text) {
+T FromText(std::string_view text, const Skip& skip = {}) {
     T value{};
-    Parse(text, [&](const Node& node) { Read(node, value); });
+    Parse(text, [&](const Node& node) { Read(node, value, skip); });
     return value;
 }
 
 /// Gives nothing when the text is not a T.
 template <class T>
-std::optional<T> TryFromText(std::string_view text) {
+std::optional<T> TryFromText(std::string_view text, const Skip& skip = {}) {
     try {
-        return FromText<T>(text);
+        return FromText<T>(text, skip);
     } catch (const Error&) {
         return std::nullopt;
     }

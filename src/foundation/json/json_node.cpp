@@ -36,6 +36,8 @@ std::string Print(const std::function<void(Node&)>& fill, bool pretty) {
     return node.dump(pretty ? PRETTY_INDENT : COMPACT, ' ', false, Node::error_handler_t::replace);
 }
 
+std::string Dump(const Node& node) { return node.dump(COMPACT, ' ', false, Node::error_handler_t::replace); }
+
 void Parse(std::string_view text, const std::function<void(const Node&)>& use) {
     // Copying a node recurses, so a text from outside must not nest without end.
     constexpr int MAX_DEPTH = 64;

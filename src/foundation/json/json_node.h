@@ -20,6 +20,8 @@ public:
 
 /// Lets `fill` write a fresh node, and gives that node's text.
 std::string Print(const std::function<void(Node&)>& fill, bool pretty);
+/// The node as compact JSON.
+std::string Dump(const Node& node);
 void Parse(std::string_view text, const std::function<void(const Node&)>& use);
 
 void SetBool(Node& node, bool value);

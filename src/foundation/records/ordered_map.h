@@ -38,6 +38,7 @@ public:
     auto end() { return _entries.end(); }
     auto begin() const { return _entries.begin(); }
     auto end() const { return _entries.end(); }
+    auto erase(auto entry) { return _entries.erase(entry); }
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
     void clear() { _entries.clear(); }

@@ -150,10 +150,11 @@ void DSceneLoadManager::FadeIn(Action oncompleted, float duration) { Run(CFadeIn
 void DSceneLoadManager::FadeOut(Action oncompleted, float duration) { Run(CFadeOut(oncompleted, duration)); }
 
 // Whoever kills all tweens kills a fade too. Both fades then end all the same, since their caller must go on.
-Task DSceneLoadManager::CFadeIn(Action oncompleted, float duration) {
+Task DSceneLoadManager::CFadeIn(Action oncompleted, float duration, Touch touch) {
     const Completion faded;
     SetSceneLoading(true);
     Fades()->FadeInWithWhite(faded.SignalAfter(oncompleted), duration);
+    if (touch == Touch::Open) DScreenEffectManager::Instance()->SetTouchable(false);
     co_await faded.DoneWithin(duration);
     const bool wasCancelled = !_isSceneLoading || _isChangingScene;
     if (faded.IsDone() || wasCancelled) co_return;

@@ -13,6 +13,8 @@ class DSceneLoadManager : public PersistentSingleton<DSceneLoadManager> {
 public:
     enum class ScreenEffectType { Fade, Heart, HeartHideLoading, Balloon, Object, FocusInout };
     BOOST_DESCRIBE_NESTED_ENUM(ScreenEffectType, Fade, Heart, HeartHideLoading, Balloon, Object, FocusInout)
+    /// Whether an in-scene fade keeps touches from the scene until its fade-out has ended.
+    enum class Touch { Blocked, Open };
 
     /// Ignored while IsSceneLoading. `continueSound` keeps the music playing.
     void SceneLoad(const std::string& scenename, bool showAds, ScreenEffectType screenEffectType,
@@ -23,7 +25,8 @@ public:
 
     void FadeIn(Action oncompleted, float duration);
     void FadeOut(Action oncompleted, float duration);
-    Task CFadeIn(Action oncompleted, float duration);
+    /// `Touch::Open` for a scene whose own buttons must still take a press under the white.
+    Task CFadeIn(Action oncompleted, float duration, Touch touch = Touch::Blocked);
     Task CFadeOut(Action oncompleted, float duration);
     /// One second in and one out.
     void FadeInOut(Action onendFadein, Action onendFadeout);

@@ -130,7 +130,10 @@ Task IntroScene::CoStep_3() {
     co_await Seconds(_intro_egg3->SetAnimation(0, "cutscene_04", false).Duration() - _stepDuration);
 }
 
-Task IntroScene::WaitforFadeIn() { co_await DSceneLoadManager::Instance()->CFadeIn({}, FADE_SECONDS); }
+// The skip must take a press at any moment, also while the screen is white.
+Task IntroScene::WaitforFadeIn() {
+    co_await DSceneLoadManager::Instance()->CFadeIn({}, FADE_SECONDS, DSceneLoadManager::Touch::Open);
+}
 
 Task IntroScene::WaitforFadeOut() { co_await DSceneLoadManager::Instance()->CFadeOut({}, FADE_SECONDS); }
 

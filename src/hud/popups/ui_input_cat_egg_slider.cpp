@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/common/numbers.h"
+#include "hud/base/within_view.h"
 #include "hud/popups/popup_button.h"
 #include "hud/ui_manager.h"
 #include "services/sound/extension.h"
@@ -34,6 +35,10 @@ void UIInputCatEggSlider::Init(CAT_TYPE catType, Action oncompleted) {
     BalloonIdle();
     ShowTimeLeft();
     Run(ITimerstart());
+    _inView = Stream::EveryLateUpdate(this, [this, egg = Object()->Position()] {
+        const Vec2 at = egg + ShiftIntoView(*GetComponent<RectTransform>(), egg);
+        if (at != Object()->Position()) Object()->SetPosition(at);
+    });
 }
 
 void UIInputCatEggSlider::BalloonIdle() {
@@ -71,6 +76,7 @@ void UIInputCatEggSlider::OnPopupTime(CAT_TYPE catType, bool bonus) {
 }
 
 void UIInputCatEggSlider::Release() {
+    _inView.Dispose();
     Tween::Kill(_bg->Object());
     Tween::Kill(Object());
     StopAllSteps();

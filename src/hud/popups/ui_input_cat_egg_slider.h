@@ -16,7 +16,7 @@ class UIInputCatEggSlider : public UIUserInput, public IVisibleItem {
 public:
     void Describe(Fields& fields) override;
 
-    /// Runs until the egg is ready; then calls back and returns to the pool.
+    /// Runs until the egg is ready; then calls back and returns to the pool. It stays in view over where it stands.
     void Init(CAT_TYPE catType, Action oncompleted);
     /// One still reading: of now, or with `bonus`, of what an advert would leave.
     void OnPopupTime(CAT_TYPE catType, bool bonus);
@@ -39,6 +39,7 @@ private:
     Ref<Text> _timeText;
     CAT_TYPE _catType = CAT_TYPE::none;
     Action _endTimeCallback;
+    Subscription _inView;
 };
 
 }  // namespace Tuvani::Velvetpaw

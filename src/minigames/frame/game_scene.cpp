@@ -54,8 +54,14 @@ Task GameScene::IEPlay() {
     co_await DSceneLoadManager::Instance()->CFadeOut({}, FADE_SECONDS);
 }
 
+// The music is left to the scene loader, which keeps it when the change asks to continue the sound: the win's music
+// plays on into the reward scene until that scene's own tune.
 void GameScene::Release() {
-    StopTweensAndSounds();
+    Tween::KillAll();
+    const auto sound = SoundManager::Instance();
+    sound->StopAllNarr();
+    sound->StopAllEffect();
+    sound->StopAllUI();
     _gameManager->Close();
 }
 

@@ -166,10 +166,10 @@ void DressRoomUI::OnCheck() {
 }
 
 void DressRoomUI::NewItemWatchedLoad() {
+    const auto keepWhatCanBeRead = [](const WatchedItems&, const StoredRecord::Damage&) { return true; };
     _newItemWatchedDictionary =
-        StoredRecord::Load<WatchedItems>(DGameKeyBundle::DressRoomNewItemWatched, [](const auto&) {
-            return true;
-        }).value_or(WatchedItems{});
+        StoredRecord::Load<WatchedItems>(DGameKeyBundle::DressRoomNewItemWatched, keepWhatCanBeRead)
+            .value_or(WatchedItems{});
 }
 
 void DressRoomUI::NewItemFocus(int itemIndex) {

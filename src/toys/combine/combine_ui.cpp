@@ -8,6 +8,7 @@
 #include "foundation/buttons/d_ui_button.h"
 #include "foundation/effects/d_resource_control.h"
 #include "foundation/pool/object_pool_extensions.h"
+#include "hud/base/within_view.h"
 #include "services/sound/extension.h"
 #include "toys/toy_interaction.h"
 #include "toys/toy_item.h"
@@ -77,6 +78,13 @@ void CombineUI::Init(const Velvetpaw::DBCatData& recipe) {
     _listeners += _button->onClick.Add(this, [this] { OnClick(); });
     _listeners += OwnedCats().OnRefreshHandler.Add(
         this, [this](UserCatData&, const std::string& message) { OnRefreshHandler(message); });
+}
+
+void CombineUI::LateUpdate() {
+    // Sideways only: it bobs, and no shape of window cuts off its top.
+    const Vec2 at = Object()->Position();
+    const float x = _initPosition.x + ShiftIntoView(*GetComponent<RectTransform>(), {_initPosition.x, at.y}).x;
+    if (x != at.x) Object()->SetPosition({x, at.y});
 }
 
 void CombineUI::ShowPictures() {

@@ -42,6 +42,8 @@ public:
 
 private:
     void OnDisable() override { _listeners.Dispose(); }
+    /// Keeps it in the view when the machine stands near one of its sides.
+    void LateUpdate() override;
 
     void OnClick();
     void OnRefreshHandler(const std::string& message);

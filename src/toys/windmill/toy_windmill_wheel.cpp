@@ -36,7 +36,11 @@ void ToyWindmillWheel::Reset() {
     _isDragging = false;
 }
 
-void ToyWindmillWheel::OnBeginDrag(const PointerEventData&) {
+// The chairs' colliders hand their drags to the wheel, also while its own is off.
+bool ToyWindmillWheel::WantsDrag(const PointerEventData&) const { return _collider2D->IsEnabled(); }
+
+void ToyWindmillWheel::OnBeginDrag(const PointerEventData& event) {
+    if (!WantsDrag(event)) return;
     ContentSelectTouchManager::Instance()->SetCameraActive(false);  // or the same finger would scroll the garden
     _dRotateDelta->InitAngle();
     _isDragging = true;
@@ -46,11 +50,13 @@ void ToyWindmillWheel::OnBeginDrag(const PointerEventData&) {
 }
 
 void ToyWindmillWheel::OnDrag(const PointerEventData&) {
+    if (!_isDragging) return;
     const float velocity = VelocityAngle + SPEED_PER_DEGREE_DRAGGED * _dRotateDelta->DragAngle();
     SetVelocity(std::clamp(velocity, -_velocityMax, _velocityMax));
 }
 
 void ToyWindmillWheel::OnEndDrag(const PointerEventData&) {
+    if (!_isDragging) return;
     ContentSelectTouchManager::Instance()->SetCameraActive(true);
     _isDragging = false;
 }

@@ -26,6 +26,8 @@ public:
     void SetVelocity(float velocity);
     void Reset();
 
+    /// Only while a cat sits in it: an empty windmill cannot be spun.
+    bool WantsDrag(const PointerEventData& event) const override;
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;

@@ -51,8 +51,9 @@ Ref<SceneObject> HiddenShowcase::GetSlotTransform(CAT_TYPE catType) const {
 
 void HiddenShowcase::Load() {
     using Figures = std::vector<CAT_TYPE>;
-    const std::string text = Prefs::GetString(DGameKeyBundle::HiddenShowcaseParticleList);
-    _particleTargetList = JsonMap::TryFromText<Figures>(text).value_or(Figures{});
+    const auto keepWhatCanBeRead = [](const Figures&, const StoredRecord::Damage&) { return true; };
+    _particleTargetList =
+        StoredRecord::Load<Figures>(DGameKeyBundle::HiddenShowcaseParticleList, keepWhatCanBeRead).value_or(Figures{});
 }
 
 void HiddenShowcase::Save() const {

@@ -1,5 +1,7 @@
 #include "engine/settings/settings.h"
 
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "support/engine_test.h"
@@ -34,6 +36,28 @@ TEST_F(SettingsTest, NestedValuesGetDottedKeysAndAWrongTypeReadsAsUnset) {
 
 TEST_F(SettingsTest, BadFilesAreRefused) {
     for (const char* text : {"", "{", "[]", R"({"probes": [1]})"}) EXPECT_THROW(Read(text), std::runtime_error) << text;
+}
+
+/// {"a":{"a": ... {"a":true} ... }} with `depth` objects.
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"a":)";
+    return text + "true" + std::string(depth, '}');
+}
+
+TEST_F(SettingsTest, AFileNestedTooDeeplyIsRefusedWithASentence) {
+    std::string key = "a";
+    for (int i = 1; i < 64; ++i) key += ".a";
+    EXPECT_EQ(std::get<bool>(Read(Nested(64)).at(key)), true);
+
+    for (const int depth : {65, 20'000}) {
+        try {
+            Read(Nested(depth));
+            ADD_FAILURE() << depth;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::EndsWith("is of no use: it is nested more than 64 deep.")) << depth;
+        }
+    }
 }
 
 }  // namespace

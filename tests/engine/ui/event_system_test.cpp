@@ -28,6 +28,8 @@ struct DragLog : PointerLog, IDragHandler {
     void OnBeginDrag(const PointerEventData&) override { log += "begin "; }
     void OnDrag(const PointerEventData&) override { log += "drag "; }
     void OnEndDrag(const PointerEventData&) override { log += "end "; }
+    std::optional<float> DragThreshold() const override { return threshold; }
+    std::optional<float> threshold;
 };
 REGISTER_COMPONENT(DragLog);
 
@@ -81,6 +83,26 @@ TEST_F(UiEventTest, AWorldColliderTakesDragsUnlessTheUiCoversIt) {
     Slide({200, 0}, 2);
     Lift();
     EXPECT_EQ(wheel->Take(), "enter down exit begin drag drag up end ");
+}
+
+TEST_F(UiEventTest, AHandlersOwnDistanceTellsAPressFromADrag) {
+    BuildCanvas("{name: A, components: {Image: {size: 100}, DragLog: {}}}");
+    const auto handler = Get<DragLog>("A");
+    struct Case {
+        std::optional<float> threshold;
+        float moved;
+        bool drags;
+    };
+    for (const Case& test : {Case{{}, 9, false}, Case{{}, 10, true}, Case{8, 7, false}, Case{8, 8, true},
+                             Case{30, 20, false}, Case{30, 30, true}}) {
+        SCOPED_TRACE(testing::Message() << test.threshold.value_or(-1) << " moved " << test.moved);
+        handler->threshold = test.threshold;
+        Press(MIDDLE);
+        Slide({0, test.moved});
+        Lift();
+        EXPECT_EQ(handler->Take(),
+                  test.drags ? "enter down begin drag up click end exit " : "enter down up click exit ");
+    }
 }
 
 TEST_F(UiEventTest, RaysRespectOrderMasksGroupsAndScale) {

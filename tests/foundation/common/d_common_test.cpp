@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/trace.h"
 #include "engine/physics/collider.h"
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/effects/d_resource_control.h"
+#include "services/sound/sound_manager.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -51,22 +53,28 @@ TEST_F(DCommonTest, OnlyAnAtlasThatExistsIsStoredAndAClearedOneLoadsAgain) {
     EXPECT_TRUE(DResourceControl::GetAtlas("kit").GetSprite("coin"));
 }
 
-TEST_F(DCommonTest, AnEffectLivesAsLongAsItsParticlesAndAnUnknownOneIsReported) {
+TEST_F(DCommonTest, AnEffectLivesAsLongAsItsParticlesAndAnUnknownOneIsIgnored) {
+    SoundSourceData sounds;
+    sounds.Add({.key = "pop", .clips = {AudioClip::Load("contents_coin")}});
+    SoundManager::Instance()->InitSoundSourceData(sounds);
     Build(R"(
         components: {DEffectManager: {Particles: toy}}
         children:
           - name: toy
             children: [{name: puff, active: false, components: {DDestroyer: , ParticleSystem: {duration: 1, lifetime: 0.5, startDelay: 0.2}}}])");
     RunFrames();
-    const auto puff = PlayEffect("toy/puff", {1, 2});
+    const auto puff = PlayEffect("toy/puff", {1, 2}, "pop");
     EXPECT_EQ(puff->Position(), Vec2(1, 2));
     RunSeconds(1.6f);
     EXPECT_TRUE(puff);
     RunSeconds(0.2f);
     EXPECT_FALSE(puff);
 
-    EXPECT_FALSE(PlayEffect("toy/nothing", {}));
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    // Neither in the scene's groups nor among the shared templates: no copy, no sound and no error.
+    EXPECT_FALSE(PlayEffect("toy/nothing", {}, "pop"));
+    EXPECT_FALSE(DEffectManager::Instance()->PlayInatantiate("toy/nothing", "pop"));
+    EXPECT_THAT(Trace::Take(Trace::Kind::Sound), testing::ElementsAre("pop"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

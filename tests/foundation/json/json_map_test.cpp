@@ -39,6 +39,23 @@ TEST(JsonMap, RefusesWhatIsNotOfTheShape) {
     }
 }
 
+TEST(JsonMap, ALenientReadingLeavesOutOnlyTheEntriesThatAreNotOfTheirType) {
+    std::vector<std::string> skipped;
+    const auto skip = [&](const std::string& entry, const std::string&) { skipped.push_back(entry); };
+    const auto pets = JsonMap::FromText<std::vector<Pet>>(
+        R"([{"age":2,"friends":{"plain":[1,"x",2],"spotted":[3],"striped":{}}},{"age":"old"},7,{"age":4}])", skip);
+
+    EXPECT_EQ(JsonMap::ToText(pets),
+              R"([{"chip":0,"age":2,"fed":false,"fur":0,"weight":null,"friends":{"plain":[1,2]},)"
+              R"("name":"unnamed"},{"chip":0,"age":4,"fed":false,"fur":0,"weight":null,)"
+              R"("friends":{},"name":"unnamed"}])");
+    EXPECT_EQ(skipped,
+              (std::vector<std::string>{R"("x")", R"("spotted":[3])", R"("striped":{})", R"({"age":"old"})", "7"}));
+    for (const char* whole : {"{}", R"({"age":1})", "[", "null"}) {
+        EXPECT_FALSE(JsonMap::TryFromText<std::vector<Pet>>(whole, skip)) << whole;
+    }
+}
+
 TEST(JsonMap, ADictionaryTravelsAsAListOfPairs) {
     using namespace DictionaryJsonUtility;
     const auto read =

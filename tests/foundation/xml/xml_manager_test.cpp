@@ -18,16 +18,33 @@ TEST(XmlManager, ReadsAStringTable) {
     EXPECT_EQ(texts, (Texts{{"a", "1 2<3>&"}, {"e", ""}}));
 }
 
+/// <data><a><a>...x...</a></a></data>, with `depth` elements in all.
+std::string Nested(int depth) {
+    std::string xml = "<data>";
+    for (int i = 1; i < depth; ++i) xml += "<a>";
+    xml += "x";
+    for (int i = 1; i < depth; ++i) xml += "</a>";
+    return xml + "</data>";
+}
+
+TEST(XmlManager, ReadsATableNestedUpTo64Deep) {
+    Texts texts;
+    XmlManager::ReadXmlToDicString(Nested(64), texts);
+    EXPECT_EQ(texts, (Texts{{"a", "x"}}));
+}
+
 TEST(XmlManager, AFailedReadKeepsWhatItHadReached) {
-    const std::pair<const char*, Texts> cases[] = {
+    const std::pair<std::string, Texts> cases[] = {
         {"<data><a>", {{"old", "kept"}}},
+        {Nested(65), {{"old", "kept"}}},
+        {Nested(30'000), {{"old", "kept"}}},
         {"<table><a/></table>", {}},
         {"<data><x:a>1</x:a><y:a>2</y:a><b/></data>", {{"a", "1"}}},
     };
     for (const auto& [xml, left] : cases) {
         Texts texts{{"old", "kept"}};
-        EXPECT_THROW(XmlManager::ReadXmlToDicString(xml, texts), std::runtime_error) << xml;
-        EXPECT_EQ(texts, left) << xml;
+        EXPECT_THROW(XmlManager::ReadXmlToDicString(xml, texts), std::runtime_error) << xml.substr(0, 40);
+        EXPECT_EQ(texts, left) << xml.substr(0, 40);
     }
 }
 

@@ -167,9 +167,9 @@ ChangeFigures MeasureSceneChanges(host::Window& window) {
 void PrintPlay(host::Window& window, const Place& place) {
     meters::ResetPeakMemory();
     const PlayFigures play = place.game == GAME_TYPE::none ? MeasureWorld(window, place) : MeasureGame(window, place);
-    fmt::print("| {} | {:.1f} | {:.2f} | {:.2f} / {:.2f} ms | {} | {:.0f} MiB | {:.0f} ms |\n", place.name,
-               play.framesPerSecond, play.cores, play.meanUpdate, play.slowUpdate, play.drawCalls, meters::PeakMemory(),
-               play.longestFrame);
+    fmt::print("| {} | {:.1f} | {:.2f} | {:.2f} | {:.2f} / {:.2f} ms | {} | {:.0f} MiB | {:.0f} ms |\n", place.name,
+               play.framesPerSecond, play.cores, play.shadedScreens, play.meanUpdate, play.slowUpdate, play.drawCalls,
+               play.peakMemory, play.longestFrame);
 }
 
 void PrintChanges(const ChangeFigures& changes) {
@@ -186,6 +186,8 @@ void PrintChanges(const ChangeFigures& changes) {
 
 void PrintTables(const fs::path& installed, std::string_view only) {
     const auto wants = [&](std::string_view part) { return only.empty() || only == part; };
+    const bool isPlace = std::ranges::any_of(PLACES, [&](const Place& place) { return place.name == only; });
+    if (!wants("changes") && !wants("launch") && !isPlace) throw std::runtime_error(fmt::format("No part {}.", only));
     setenv("ALSOFT_DRIVERS", "null", true);  // sound is decoded and mixed, and goes nowhere
     const VirtualDisplay display;
     const double firstFrame = wants("launch") ? SecondsToFirstFrame(display, installed) : 0;
@@ -194,9 +196,9 @@ void PrintTables(const fs::path& installed, std::string_view only) {
                WIDTH, HEIGHT);
 
     fmt::print(
-        "| in play | frames a second | cores | update, mean / 99th percentile | draw calls | peak memory "
-        "| longest frame |\n|---|---|---|---|---|---|---|\n"
-        "| **budget** | 60 | under 4 | 1 / 3 ms | 60 | 300 MiB | |\n");
+        "| in play | frames a second | cores | pixels shaded a frame, in screens | update, mean / 99th percentile "
+        "| draw calls | peak memory | longest frame |\n|---|---|---|---|---|---|---|---|\n"
+        "| **budget** | 60 | under 4 | | 1 / 3 ms | 60 | 300 MiB | |\n");
     for (const Place& place : PLACES) {
         if (wants(place.name)) PrintPlay(*window, place);
     }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
 #include "host/frame_pacer.h"
@@ -17,6 +18,8 @@ using host::FramePacer;
 /// These read the pictures on screen, which a scene change does in real play.
 constexpr int WARM_UP_FRAMES = 10;
 constexpr int MEASURED_FRAMES = 8 * Time::FRAMES_PER_SECOND;
+/// Counting draws a frame once more, and more slowly, so only a sample of them is counted.
+constexpr int DRAWN_FRAMES_A_COUNT = 30;
 
 struct EnoughMeasured {};
 
@@ -62,6 +65,26 @@ PlayFigures MeasuringDriver::Measure(const std::function<void()>& play, int unse
     int drawn = 0;
     std::vector<double> updates;
     PlayFigures figures;
+    int drawnSinceCount = 0;
+    int counted = 0;
+    double fragments = 0;
+    double countingWall = 0;  // the time in counted frames, which is left out
+    double countingWork = 0;
+    double peakMemory = 0;  // before the last counted frame, whose target is left out too
+
+    // Updates, draws and counts, and then starts the pace and the peak of memory afresh, as if the frame had not been.
+    const auto countedFrame = [&](host::GameRun& run) {
+        const double wall = meters::WallClock();
+        const double work = meters::ProcessClock();
+        peakMemory = std::max(peakMemory, meters::PeakMemory());
+        UpdateAndDraw(run, true);
+        fragments += static_cast<double>(Graphics::CountShadedFragments());
+        ++counted;
+        meters::ResetPeakMemory();
+        countingWall += meters::WallClock() - wall;
+        countingWork += meters::ProcessClock() - work;
+        pacer.emplace(FramePacer::Clock::now());
+    };
 
     const auto pacedFrame = [&](host::GameRun& run) {
         if (!pacer) {
@@ -72,6 +95,10 @@ PlayFigures MeasuringDriver::Measure(const std::function<void()>& play, int unse
         std::this_thread::sleep_until(pacer->Due());
         if (updates.size() == MEASURED_FRAMES) throw EnoughMeasured();
         const bool draws = pacer->BeginUpdate(FramePacer::Clock::now());
+        if (draws && ++drawnSinceCount == DRAWN_FRAMES_A_COUNT) {
+            drawnSinceCount = 0;
+            return countedFrame(run);
+        }
         const double start = meters::ThreadClock();
         updates.push_back(UpdateAndDraw(run, draws));
         figures.longestFrame = std::max(figures.longestFrame, meters::ThreadClock() - start);
@@ -89,12 +116,14 @@ PlayFigures MeasuringDriver::Measure(const std::function<void()>& play, int unse
     _runFrame = {};
     RequireNoErrors();
 
-    const double wall = meters::WallClock() - wallStart;
+    const double wall = meters::WallClock() - wallStart - countingWall;
     figures.framesPerSecond = 1000 * drawn / wall;
-    figures.cores = (meters::ProcessClock() - workStart) / wall;
+    figures.cores = (meters::ProcessClock() - workStart - countingWork) / wall;
     figures.meanUpdate = meters::Mean(updates);
     figures.slowUpdate = meters::Percentile(updates, 99);
     figures.drawCalls = _mostDrawCalls;
+    figures.peakMemory = std::max(peakMemory, meters::PeakMemory());
+    if (counted > 0) figures.shadedScreens = fragments / counted / (Screen::Width() * Screen::Height());
     return figures;
 }
 

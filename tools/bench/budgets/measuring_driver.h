@@ -11,6 +11,10 @@ struct PlayFigures {
     double slowUpdate = 0;    ///< the 99th percentile
     double longestFrame = 0;  ///< the main thread's work on an update and its drawing
     int drawCalls = 0;        ///< the most in one frame
+    double peakMemory = 0;    ///< MiB: the most since meters::ResetPeakMemory, but in counted frames
+    /// Fragments shaded a frame, in windows' worth of pixels: the mean of the frames counted, which the rest leaves
+    /// out.
+    double shadedScreens = 0;
 };
 
 /// A driver on a fresh data folder that can draw into a real window, as the desktop's game does.
@@ -23,7 +27,8 @@ public:
     void UseDevices();
     /// Runs one update, and waits until its picture is in the window.
     void DrawFrame();
-    /// Lets `play` run unseen for `unseenFrames`, measures the next seconds of it, and then breaks it off.
+    /// Lets `play` run unseen for `unseenFrames`, measures the next seconds of it, and then breaks it off. One drawn
+    /// frame in a few also counts the fragments that it shades; such a frame is left out of the timings.
     PlayFigures Measure(const std::function<void()>& play, int unseenFrames);
     /// Throws if the game has logged an error, which would make the figures worthless.
     void RequireNoErrors();

@@ -39,6 +39,8 @@ public:
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
+    GLuint Framebuffer() const { return _framebuffer; }
+
 private:
     GLuint _framebuffer = 0;
     std::array<GLuint, 2> _buffers{};
@@ -67,6 +69,45 @@ void ClearTo(const Color& color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
+
+/// What a counting draw changes, as the frame had it.
+class DrawState {
+public:
+    DrawState() {
+        _blends = glIsEnabled(GL_BLEND);
+        glGetBooleanv(GL_COLOR_WRITEMASK, _colorWrites.data());
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &_depthWrites);
+        glGetIntegerv(GL_STENCIL_WRITEMASK, &_stencilWrites);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &_program);
+        for (std::size_t i = 0; i < _blend.size(); ++i) glGetIntegerv(BLEND_QUERIES[i], &_blend[i]);
+    }
+
+    void Restore() const {
+        SetEnabled(GL_BLEND, _blends);
+        glColorMask(_colorWrites[0], _colorWrites[1], _colorWrites[2], _colorWrites[3]);
+        glDepthMask(_depthWrites);
+        glStencilMask(_stencilWrites);
+        glUseProgram(_program);
+        glBlendFuncSeparate(_blend[0], _blend[1], _blend[2], _blend[3]);
+        glBlendEquationSeparate(_blend[4], _blend[5]);
+    }
+
+    /// Whether a draw in this state changes the depth or the stencil buffer.
+    bool WritesDepthOrStencil() const {
+        return (glIsEnabled(GL_DEPTH_TEST) && _depthWrites) || (glIsEnabled(GL_STENCIL_TEST) && _stencilWrites != 0);
+    }
+
+private:
+    static constexpr std::array<GLenum, 6> BLEND_QUERIES{GL_BLEND_SRC_RGB,      GL_BLEND_DST_RGB,
+                                                         GL_BLEND_SRC_ALPHA,    GL_BLEND_DST_ALPHA,
+                                                         GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
+    GLboolean _blends = GL_FALSE;
+    std::array<GLboolean, 4> _colorWrites{};
+    GLboolean _depthWrites = GL_FALSE;
+    GLint _stencilWrites = 0;
+    GLint _program = 0;
+    std::array<GLint, BLEND_QUERIES.size()> _blend{};
+};
 
 void SetStencil(const StencilState& stencil) {
     SetEnabled(GL_STENCIL_TEST, stencil.writeBits != 0 || stencil.testBits != 0);
@@ -117,6 +158,35 @@ public:
         return texture;
     }
 
+    std::int64_t CountShaded(std::span<const RenderPass> passes, int width, int height) override {
+        if (!_counter) _counter = GlesProgram::Counting();
+        const OffscreenTarget target(width, height);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error(fmt::format("Cannot count on {} by {} pixels", width, height));
+        }
+        glDisable(GL_SCISSOR_TEST);
+        ClearTo({0, 0, 0, 0});
+        _countingTarget = target.Framebuffer();
+        try {
+            DrawOnly(passes);
+        } catch (...) {
+            _countingTarget = 0;
+            throw;
+        }
+        _countingTarget = 0;
+
+        std::vector<Pixel> counts(static_cast<std::size_t>(width) * height);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, counts.data());
+        std::int64_t fragments = 0;
+        bool isFull = false;
+        for (const Pixel& count : counts) {
+            fragments += count.r;
+            isFull |= count.r == 255;
+        }
+        if (isFull) Log::Error("Some pixel was drawn over 255 times or more, so the count of fragments is too low");
+        return fragments;
+    }
+
     void FreeUnusedTextures() override { _textures.FreeUnused(); }
     void Prefetch(std::span<const RenderPass> passes, bool needed) override { _textures.Prefetch(passes, needed); }
 
@@ -125,8 +195,14 @@ private:
 
     void DrawPasses(std::span<const RenderPass> passes) {
         _textures.BeginFrame(passes);
+        DrawOnly(passes);
+        _textures.EndFrame();
+    }
+
+    /// The frame's clears and draws, with its pages ready.
+    void DrawOnly(std::span<const RenderPass> passes) {
         glDisable(GL_SCISSOR_TEST);
-        ClearTo({0, 0, 0, 1});
+        ClearColor({0, 0, 0, 1});
         // Every mask wipes its own bit, so the stencil is cleared once, and only when it is needed.
         const auto hasMask = [](const RenderPass& pass) {
             return std::ranges::any_of(pass.batches,
@@ -138,13 +214,17 @@ private:
         }
         glEnable(GL_SCISSOR_TEST);
         for (const RenderPass& pass : passes) DrawPass(pass);
-        _textures.EndFrame();
+    }
+
+    /// Counting keeps its counts, and clears only the depth and the stencil.
+    void ClearColor(const Color& color) const {
+        if (_countingTarget == 0) ClearTo(color);
     }
 
     void DrawPass(const RenderPass& pass) {
         SetBox(glViewport, pass.viewport);
         SetBox(glScissor, pass.viewport);
-        if (pass.clear) ClearTo(*pass.clear);
+        if (pass.clear) ClearColor(*pass.clear);
 
         const std::span<const Vertex> vertices = OrderPages(pass);
         _indices.clear();
@@ -156,8 +236,8 @@ private:
         std::size_t offset = 0;
         for (std::size_t index = 0; index < pass.batches.size(); ++index) {
             const Batch& batch = pass.batches[index];
-            Prepare(pass, batch, _pageOrders[index]);
-            glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+            const GlesProgram& program = Prepare(pass, batch, _pageOrders[index]);
+            Draw(pass, batch, program, offset);
             offset += std::span(batch.indices).size_bytes();
         }
     }
@@ -186,14 +266,52 @@ private:
         return isReordered ? std::span<const Vertex>(_vertices) : std::span<const Vertex>(pass.vertices);
     }
 
-    void Prepare(const RenderPass& pass, const Batch& batch, const PageOrder& order) {
+    /// Gives the program in use.
+    const GlesProgram& Prepare(const RenderPass& pass, const Batch& batch, const PageOrder& order) {
         for (std::size_t unit = 0; unit < batch.pages.size(); ++unit) _textures.Bind(batch.pages[order[unit]], unit);
-        ProgramFor(batch).Use(pass, batch, [this](const TexturePtr& texture, int unit) {
+        const GlesProgram& program = ProgramFor(batch);
+        program.Use(pass, batch, [this](const TexturePtr& texture, int unit) {
             _textures.Bind({.texture = texture, .sharp = true}, unit);
         });
         SetBox(glScissor, MapRect(batch.clip, pass.view, pass.viewport));
         SetEnabled(GL_BLEND, !batch.solid);
         SetStencil(batch.stencil);
+        return program;
+    }
+
+    /// Every draw of a frame is made here, so that counting sees them all. A counting draw has the frame's tests
+    /// (scissor, depth, stencil) and adds 1 for each fragment that passes them. Where the program does not drop
+    /// fragments, it also writes the depth and stencil that the frame's would; otherwise the frame's own program
+    /// writes them afterwards, with no colour, so that the draws that follow are tested as in the frame. A draw into
+    /// some other target is made as in the frame, and reported, as counting it would spoil that target.
+    void Draw(const RenderPass& pass, const Batch& batch, const GlesProgram& program, std::size_t offset) {
+        const auto draw = [&] {
+            glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+        };
+        if (_countingTarget == 0) return draw();
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        if (static_cast<GLuint>(target) != _countingTarget) {
+            Log::Error("A draw into another target than the frame's was not counted");
+            return draw();
+        }
+        const DrawState frame;
+        if (program.MayDiscard()) {
+            glDepthMask(GL_FALSE);
+            glStencilMask(0);
+        }
+        _counter->Use(pass, batch, {});
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glBlendEquation(GL_FUNC_ADD);
+        SetColorWrites(true);
+        draw();
+        frame.Restore();
+        if (program.MayDiscard() && frame.WritesDepthOrStencil()) {
+            SetColorWrites(false);
+            draw();
+            frame.Restore();
+        }
     }
 
     /// A shader that cannot be built is reported once, and its pictures are drawn plainly.
@@ -222,6 +340,8 @@ private:
     std::vector<PageOrder> _pageOrders;  // of each batch: the page bound at each unit
     GlesTextures _textures;
     std::map<std::tuple<const Shader*, bool, int>, std::unique_ptr<GlesProgram>> _programs;
+    std::unique_ptr<GlesProgram> _counter;  // made when first counting
+    GLuint _countingTarget = 0;             // while counting
 };
 
 }  // namespace

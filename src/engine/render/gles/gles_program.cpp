@@ -48,6 +48,11 @@ constexpr std::string_view PLAIN_SHADE = "vec4 Shade(vec4 color) { return color;
 constexpr std::string_view FRAGMENT_MAIN = "\nvoid main() { oColor = Shade(ReadPage() * vColor);";
 constexpr std::string_view DROP_FAINT = "if (oColor.a <= uCutoff) discard;";
 
+constexpr std::string_view COUNTING_SOURCE = R"(#version 300 es
+precision highp float;
+out vec4 oColor;
+void main() { oColor = vec4(1.0 / 255.0, 0.0, 0.0, 0.0); })";
+
 constexpr std::array<std::string_view, 4> OWN_UNIFORMS{"uView", "uViewSize", "uCutoff", "uTexture"};
 
 std::string SamplerName(int page) { return page == 0 ? "uTexture" : fmt::format("uPage{}", page); }
@@ -89,10 +94,21 @@ glm::mat3 MatrixOf(const Material& material, const std::string& name) {
 
 }  // namespace
 
-GlesProgram::GlesProgram(const Shader* shader, bool forMasks, int pages) : _program(glCreateProgram()) {
-    const std::string fragment =
-        fmt::format("{}{}{}{}{}}}", FRAGMENT_HEAD, PageReader(pages), shader ? shader->source : PLAIN_SHADE,
-                    FRAGMENT_MAIN, forMasks ? DROP_FAINT : "");
+GlesProgram::GlesProgram(const Shader* shader, bool forMasks, int pages)
+    : GlesProgram(fmt::format("{}{}{}{}{}}}", FRAGMENT_HEAD, PageReader(pages), shader ? shader->source : PLAIN_SHADE,
+                              FRAGMENT_MAIN, forMasks ? DROP_FAINT : ""),
+                  shader, forMasks || (shader && shader->source.find("discard") != std::string::npos)) {
+    glUseProgram(_program);
+    for (int page = 1; page < pages; ++page)
+        glUniform1i(glGetUniformLocation(_program, SamplerName(page).c_str()), page);
+}
+
+std::unique_ptr<GlesProgram> GlesProgram::Counting() {
+    return std::unique_ptr<GlesProgram>(new GlesProgram(COUNTING_SOURCE, nullptr, false));
+}
+
+GlesProgram::GlesProgram(std::string_view fragment, const Shader* shader, bool mayDiscard)
+    : _program(glCreateProgram()), _mayDiscard(mayDiscard) {
     const std::string messages =
         Attach(_program, GL_VERTEX_SHADER, VERTEX_SOURCE) + Attach(_program, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(_program);
@@ -107,10 +123,6 @@ GlesProgram::GlesProgram(const Shader* shader, bool forMasks, int pages) : _prog
     _viewSize = glGetUniformLocation(_program, "uViewSize");
     _cutoff = glGetUniformLocation(_program, "uCutoff");
     if (shader) FindProperties();
-
-    glUseProgram(_program);
-    for (int page = 1; page < pages; ++page)
-        glUniform1i(glGetUniformLocation(_program, SamplerName(page).c_str()), page);
 }
 
 GlesProgram::~GlesProgram() { glDeleteProgram(_program); }
