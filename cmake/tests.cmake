@@ -14,6 +14,8 @@ add_program(velvetpaw-tour tools/tour/main.cpp tests/support/saved_state.cpp ${t
             LAYERS drive USES test_dependencies)
 target_include_directories(velvetpaw-tour PRIVATE tests)
 
+add_program(velvetpaw-compare tools/compare/main.cpp LAYERS engine)
+
 add_program(velvetpaw-bench tools/bench/crowd/main.cpp tools/bench/crowd/crowd_bench.cpp
             LAYERS drive USES bench_dependencies)
 
