@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/render/render_device.h"
+
+// Drawing without a graphics device: the device's passes filled into memory by the processor, pixel for pixel as
+// the software OpenGL renderer fills them (no channel off by more than 2), only faster.
+namespace engine::soft {
+
+/// A page as drawing reads it: premultiplied pixels, rows from the bottom, its full level first and then the
+/// mipmaps that it has (each half the size of the one before).
+struct Page {
+    struct Level {
+        int width = 0;
+        int height = 0;
+        const Pixel* pixels = nullptr;
+    };
+    std::vector<Level> levels;
+};
+
+/// What passes are drawn into: premultiplied colour and an 8-bit stencil, rows from the bottom.
+struct Target {
+    Target(int width, int height)
+        : width(width),
+          height(height),
+          color(static_cast<std::size_t>(width) * height),
+          stencil(static_cast<std::size_t>(width) * height) {}
+
+    int width;
+    int height;
+    std::vector<Pixel> color;
+    std::vector<std::uint8_t> stencil;
+};
+
+/// Where a material's shader is at a pixel, beside the colour that it changes.
+struct Fragment {
+    Vec2 uv;
+    Vec2 world;
+    Vec2 screen;  // 0 to 1 across the pass's view
+};
+
+/// A material's shader for one batch, its properties already looked up: turns the tinted, premultiplied colour
+/// (0 to 1 each) into what is drawn, as its GLSL does.
+using Shading = std::function<glm::vec4(const glm::vec4& color, const Fragment& at)>;
+
+/// What one draw call needs besides its batch.
+struct Call {
+    const RenderPass* pass = nullptr;
+    const Batch* batch = nullptr;
+    std::array<const Page*, Batch::MOST_PAGES> pages{};  // one for each of the batch's pages, the vertices' order
+    Shading shading;                                     // empty: drawn plainly
+    /// No page is read: every texel would be white (plain colours, gradients, masks being wiped).
+    bool isPlain = false;
+};
+
+/// The rows of the target that one thread fills, from the bottom; every call keeps to them.
+struct Band {
+    int first = 0;
+    int end = 0;
+};
+
+/// Fills the pass's viewport within the band with the colour, as clearing does (premultiplied).
+void Clear(Target& target, const Rect& viewport, const Color& color, Band band);
+/// Sets the whole stencil to 0.
+void ClearStencil(Target& target, Band band);
+/// Draws the call's triangles within the band: scissored to its clip and the pass's viewport, tested and written
+/// against the stencil as its StencilState says, blended unless it is solid.
+void Draw(Target& target, const Call& call, Band band);
+/// Adds 1 to `counts` (one for each pixel of the target) for each fragment that the draw would shade, and leaves the
+/// stencil as drawing would. The colour is left alone.
+void Count(Target& target, const Call& call, Band band, std::span<std::uint8_t> counts);
+
+/// Reads a page as the software renderer's `texture(page, uv, bias)` does, with its filters (linear within a level,
+/// the nearest level) and its edges clamped; `lod` is the log2 of texels a pixel before the bias.
+glm::vec4 Sample(const Page& page, Vec2 uv, float lod, float bias);
+
+}  // namespace engine::soft
