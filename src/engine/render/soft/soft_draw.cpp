@@ -1,0 +1,339 @@
+#include "engine/render/soft/soft_draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/bounds.h"
+#include "engine/render/soft/soft_span.h"
+
+// Every sum and product is rounded on its own, as the software renderer rounds them, and as the wide path does.
+#pragma clang fp contract(off)
+
+namespace engine::soft {
+namespace {
+
+/// Pixels from (x0, y0) up to but not including (x1, y1).
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool IsEmpty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+/// As the device rounds its viewport and scissor.
+Box RoundedBox(const Rect& rect) {
+    const glm::ivec2 low(glm::round(rect.min));
+    const glm::ivec2 high(glm::round(rect.max));
+    return {low.x, low.y, high.x, high.y};
+}
+
+Box Intersection(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+Box RowsOf(const Target& target, Band band) {
+    return {0, std::max(band.first, 0), target.width, std::min(band.end, target.height)};
+}
+
+/// Vertices are snapped to a 256th of a pixel.
+constexpr int SUBPIXEL_BITS = 8;
+constexpr std::int64_t ONE = 1 << SUBPIXEL_BITS;
+constexpr std::int64_t HALF = ONE / 2;
+
+/// World to window coordinates, in the order of operations of the vertex shader and the viewport.
+struct Transform {
+    Transform(const RenderPass& pass, const Box& viewport)
+        : viewMin(pass.view.min),
+          viewSize(pass.view.Size()),
+          scale(static_cast<float>(viewport.x1 - viewport.x0) * 0.5f,
+                static_cast<float>(viewport.y1 - viewport.y0) * 0.5f),
+          offset(static_cast<float>(viewport.x0) + scale.x, static_cast<float>(viewport.y0) + scale.y) {}
+
+    Vec2 Screen(Vec2 world) const { return (world - viewMin) / viewSize; }
+    Vec2 Window(Vec2 screen) const { return (screen * 2.0f - 1.0f) * scale + offset; }
+
+    Vec2 viewMin, viewSize, scale, offset;
+};
+
+/// An attribute across a triangle: its value at the first corner and its steps a pixel.
+struct Plane {
+    float at = 0, dx = 0, dy = 0;
+
+    /// fx and fy: from the first corner to the pixel's centre.
+    float At(float fx, float fy) const { return at + dx * fx + dy * fy; }
+};
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
+
+/// The level that a read picks: none finer than the first, and halfway between two, the finer.
+int LevelAt(const Page& page, float lambda) {
+    if (!(lambda > 0) || page.levels.size() == 1) return 0;
+    const int level = static_cast<int>(std::ceil(lambda - 0.5f));
+    return std::clamp(level, 0, static_cast<int>(page.levels.size()) - 1);
+}
+
+bool PassesStencil(const StencilState& state, std::uint8_t stencil) {
+    if (state.writeBits != 0 || state.testBits == 0) return true;
+    return (stencil & state.testBits) == (state.value & state.testBits);
+}
+
+/// One triangle, ready to be filled row by row.
+struct Triangle {
+    std::int64_t ea[3], eb[3], ec[3], bias[3];  // edges, positive inside: ea * x + eb * y + ec >= bias
+    int rowFirst = 0, rowEnd = 0, columnFirst = 0, columnEnd = 0;
+    Vec2 origin;  // the first corner, from which the planes step
+    Plane u, v, r, g, b, a, worldX, worldY, screenX, screenY;
+    bool isFlat = false;  // one colour over all of it
+    const Page* page = nullptr;
+    int level = 0;
+
+    /// The pixels of row y that it covers, within [first, end).
+    std::pair<int, int> Span(int y, int first, int end) const {
+        std::int64_t low = first, high = end;
+        const std::int64_t centreY = y * ONE + HALF;
+        for (int e = 0; e < 3 && low < high; ++e) {
+            // Across the row the edge is ea * ONE * x + k.
+            const std::int64_t k = ea[e] * HALF + eb[e] * centreY + ec[e];
+            const std::int64_t step = ea[e] * ONE;
+            if (step > 0) {
+                low = std::max(low, CeilDiv(bias[e] - k, step));
+            } else if (step < 0) {
+                high = std::min(high, FloorDiv(k - bias[e], -step) + 1);
+            } else if (k < bias[e]) {
+                high = low;
+            }
+        }
+        return {static_cast<int>(low), static_cast<int>(std::max(low, high))};
+    }
+};
+
+/// False when it covers nothing.
+bool SetUp(const Call& call, const Transform& transform, const Box& box, const std::uint32_t* indices,
+           Triangle& triangle) {
+    const RenderPass& pass = *call.pass;
+    const Vertex* corners[3];
+    Vec2 screens[3], windows[3];
+    std::int64_t xs[3], ys[3];
+    for (int i = 0; i < 3; ++i) {
+        corners[i] = &pass.vertices[indices[i]];
+        screens[i] = transform.Screen(corners[i]->position);
+        windows[i] = transform.Window(screens[i]);
+        xs[i] = std::llrint(windows[i].x * static_cast<float>(ONE));
+        ys[i] = std::llrint(windows[i].y * static_cast<float>(ONE));
+    }
+    const std::int64_t area = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (xs[2] - xs[0]) * (ys[1] - ys[0]);
+    if (area == 0) return false;
+    int order[3] = {0, 1, 2};
+    if (area < 0) std::swap(order[1], order[2]);
+    // Pixels whose centres lie on an edge belong to the triangle to its right, or above it.
+    for (int e = 0; e < 3; ++e) {
+        const int from = order[e], to = order[(e + 1) % 3];
+        triangle.ea[e] = ys[from] - ys[to];
+        triangle.eb[e] = xs[to] - xs[from];
+        triangle.ec[e] = -triangle.ea[e] * xs[from] - triangle.eb[e] * ys[from];
+        const bool isInclusive = triangle.ea[e] > 0 || (triangle.ea[e] == 0 && triangle.eb[e] > 0);
+        triangle.bias[e] = isInclusive ? 0 : 1;
+    }
+    const auto [minX, maxX] = std::minmax({xs[0], xs[1], xs[2]});
+    const auto [minY, maxY] = std::minmax({ys[0], ys[1], ys[2]});
+    triangle.rowFirst = static_cast<int>(std::max<std::int64_t>(box.y0, FloorDiv(minY, ONE)));
+    triangle.rowEnd = static_cast<int>(std::min<std::int64_t>(box.y1, FloorDiv(maxY, ONE) + 1));
+    triangle.columnFirst = static_cast<int>(std::max<std::int64_t>(box.x0, FloorDiv(minX, ONE)));
+    triangle.columnEnd = static_cast<int>(std::min<std::int64_t>(box.x1, FloorDiv(maxX, ONE) + 1));
+    if (triangle.rowFirst >= triangle.rowEnd || triangle.columnFirst >= triangle.columnEnd) return false;
+
+    // Attributes are interpolated from the positions before snapping.
+    const Vec2* p = windows;
+    triangle.origin = p[0];
+    const float dx1 = p[1].x - p[0].x, dy1 = p[1].y - p[0].y;
+    const float dx2 = p[2].x - p[0].x, dy2 = p[2].y - p[0].y;
+    const float det = dx1 * dy2 - dx2 * dy1;
+    const auto plane = [&](float a0, float a1, float a2) {
+        const float da1 = a1 - a0, da2 = a2 - a0;
+        return Plane{a0, (da1 * dy2 - da2 * dy1) / det, (da2 * dx1 - da1 * dx2) / det};
+    };
+    const auto channel = [&](std::uint8_t Pixel::* c) {
+        return plane(corners[0]->color.*c / 255.0f, corners[1]->color.*c / 255.0f, corners[2]->color.*c / 255.0f);
+    };
+    triangle.r = channel(&Pixel::r);
+    triangle.g = channel(&Pixel::g);
+    triangle.b = channel(&Pixel::b);
+    triangle.a = channel(&Pixel::a);
+    triangle.isFlat = corners[0]->color == corners[1]->color && corners[1]->color == corners[2]->color;
+    if (call.shading) {
+        triangle.worldX = plane(corners[0]->position.x, corners[1]->position.x, corners[2]->position.x);
+        triangle.worldY = plane(corners[0]->position.y, corners[1]->position.y, corners[2]->position.y);
+        triangle.screenX = plane(screens[0].x, screens[1].x, screens[2].x);
+        triangle.screenY = plane(screens[0].y, screens[1].y, screens[2].y);
+    }
+
+    triangle.page = nullptr;
+    if (call.isPlain) return true;
+    triangle.u = plane(corners[0]->uv.x, corners[1]->uv.x, corners[2]->uv.x);
+    triangle.v = plane(corners[0]->uv.y, corners[1]->uv.y, corners[2]->uv.y);
+    // A flat value comes from the last corner; a page that the batch does not have reads as its first.
+    const std::size_t pageIndex = corners[2]->page;
+    const std::size_t pages = call.batch->pages.size();
+    triangle.page = call.pages[pageIndex < pages && pageIndex < call.pages.size() ? pageIndex : 0];
+    if (!triangle.page || triangle.page->levels.empty()) return false;
+    const Page::Level& full = triangle.page->levels[0];
+    const float w = static_cast<float>(full.width), h = static_cast<float>(full.height);
+    const float ux = triangle.u.dx * w, vx = triangle.v.dx * h, uy = triangle.u.dy * w, vy = triangle.v.dy * h;
+    const float rho = std::max(std::sqrt(ux * ux + vx * vx), std::sqrt(uy * uy + vy * vy));
+    triangle.level = LevelAt(*triangle.page, std::log2(rho) - 0.5f);
+    return true;
+}
+
+/// The tinted colour of a pixel, 0 to 1 each, before the material's shader.
+glm::vec4 Tinted(const Triangle& triangle, float fx, float fy) {
+    glm::vec4 texel(1.0f);
+    if (triangle.page) {
+        const Pixel t = Filter(triangle.page->levels[triangle.level], triangle.u.At(fx, fy), triangle.v.At(fx, fy));
+        texel = glm::vec4(t.r, t.g, t.b, t.a) / 255.0f;
+    }
+    return texel *
+           glm::vec4(triangle.r.At(fx, fy), triangle.g.At(fx, fy), triangle.b.At(fx, fy), triangle.a.At(fx, fy));
+}
+
+/// Draws or counts one pixel at a time: for masks, materials' shaders, colours that change across a triangle and
+/// counting.
+void RunPixels(Target& target, const Call& call, const Triangle& triangle, int y, int first, int end,
+               std::uint8_t* counts) {
+    const Batch& batch = *call.batch;
+    const StencilState& stencil = batch.stencil;
+    const bool isMask = stencil.writeBits != 0;
+    const float fy = static_cast<float>(y) + 0.5f - triangle.origin.y;
+    for (int x = first; x < end; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * target.width + x;
+        std::uint8_t& stencilValue = target.stencil[at];
+        if (!PassesStencil(stencil, stencilValue)) continue;
+        if (counts) {
+            if (counts[at] < 255) ++counts[at];
+            if (!isMask) continue;
+        }
+        const float fx = static_cast<float>(x) + 0.5f - triangle.origin.x;
+        glm::vec4 color = Tinted(triangle, fx, fy);
+        if (call.shading) {
+            const Fragment fragment{{triangle.u.At(fx, fy), triangle.v.At(fx, fy)},
+                                    {triangle.worldX.At(fx, fy), triangle.worldY.At(fx, fy)},
+                                    {triangle.screenX.At(fx, fy), triangle.screenY.At(fx, fy)}};
+            color = call.shading(color, fragment);
+        }
+        if (isMask) {
+            if (color.a > stencil.cutoff) {
+                stencilValue = (stencilValue & ~stencil.writeBits) | (stencil.value & stencil.writeBits);
+            }
+            continue;
+        }
+        const Pixel source{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+        Pixel& out = target.color[at];
+        out = batch.solid ? source : Blend(source, out);
+    }
+}
+
+/// Draws a run of pixels that all pass the stencil, with one colour over the triangle and no shader.
+void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, int first, int end) {
+    Pixel* row = target.color.data() + static_cast<std::size_t>(y) * target.width;
+    const glm::vec4 tint(triangle.r.at, triangle.g.at, triangle.b.at, triangle.a.at);
+    if (!triangle.page) {
+        const Pixel color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+        if (call.batch->solid || color.a == 255) {
+            std::fill(row + first, row + end, color);
+        } else {
+            for (int x = first; x < end; ++x) row[x] = Blend(color, row[x]);
+        }
+        return;
+    }
+    const float fy = static_cast<float>(y) + 0.5f - triangle.origin.y;
+    const Span span{
+        .level = &triangle.page->levels[triangle.level],
+        .origin = triangle.origin.x,
+        .u = {triangle.u.at, triangle.u.dx, triangle.u.dy * fy},
+        .v = {triangle.v.at, triangle.v.dx, triangle.v.dy * fy},
+        .tint = tint,
+        .isTinted = tint != glm::vec4(1.0f),
+        .isBlended = !call.batch->solid,
+    };
+    FillSpan(span, row, first, end);
+}
+
+/// Draws or counts one call.
+void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
+    const RenderPass& pass = *call.pass;
+    const Batch& batch = *call.batch;
+    const Box viewport = RoundedBox(pass.viewport);
+    const Rect clip = MapRect(batch.clip, pass.view, pass.viewport);
+    const Box box = Intersection(Intersection(RoundedBox(clip), viewport), RowsOf(target, band));
+    if (box.IsEmpty() || !HasArea(pass.view)) return;
+    const Transform transform(pass, viewport);
+    const StencilState& stencil = batch.stencil;
+    const bool isTested = stencil.writeBits == 0 && stencil.testBits != 0;
+    const bool byPixel = counts || call.shading || stencil.writeBits != 0;
+
+    Triangle triangle;
+    for (std::size_t index = 0; index + 2 < batch.indices.size(); index += 3) {
+        if (!SetUp(call, transform, box, &batch.indices[index], triangle)) continue;
+        for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y) {
+            const auto [first, end] = triangle.Span(y, triangle.columnFirst, triangle.columnEnd);
+            if (first >= end) continue;
+            if (byPixel || !triangle.isFlat) {
+                RunPixels(target, call, triangle, y, first, end, counts);
+                continue;
+            }
+            if (!isTested) {
+                RunSpan(target, call, triangle, y, first, end);
+                continue;
+            }
+            // Runs of pixels that pass the stencil.
+            const std::uint8_t* stencilRow = target.stencil.data() + static_cast<std::size_t>(y) * target.width;
+            for (int x = first; x < end;) {
+                while (x < end && !PassesStencil(stencil, stencilRow[x])) ++x;
+                const int runFirst = x;
+                while (x < end && PassesStencil(stencil, stencilRow[x])) ++x;
+                if (runFirst < x) RunSpan(target, call, triangle, y, runFirst, x);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Clear(Target& target, const Rect& viewport, const Color& color, Band band) {
+    // Clearing rounds halves to even.
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    const Pixel pixel{byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
+    const Box box = Intersection(RoundedBox(viewport), RowsOf(target, band));
+    if (box.IsEmpty()) return;
+    for (int y = box.y0; y < box.y1; ++y) {
+        Pixel* row = target.color.data() + static_cast<std::size_t>(y) * target.width;
+        std::fill(row + box.x0, row + box.x1, pixel);
+    }
+}
+
+void ClearStencil(Target& target, Band band) {
+    const Box rows = RowsOf(target, band);
+    if (rows.IsEmpty()) return;
+    std::fill(target.stencil.begin() + static_cast<std::ptrdiff_t>(rows.y0) * target.width,
+              target.stencil.begin() + static_cast<std::ptrdiff_t>(rows.y1) * target.width, 0);
+}
+
+void Draw(Target& target, const Call& call, Band band) { Run(target, call, band, nullptr); }
+
+void Count(Target& target, const Call& call, Band band, std::span<std::uint8_t> counts) {
+    if (counts.size() < target.color.size()) return;
+    Run(target, call, band, counts.data());
+}
+
+glm::vec4 Sample(const Page& page, Vec2 uv, float lod, float bias) {
+    if (page.levels.empty()) return glm::vec4(0.0f);
+    const Pixel t = Filter(page.levels[LevelAt(page, lod + bias)], uv.x, uv.y);
+    return glm::vec4(t.r, t.g, t.b, t.a) / 255.0f;
+}
+
+}  // namespace engine::soft

@@ -1,0 +1,175 @@
+#include "engine/render/soft/soft_span.h"
+
+#include <immintrin.h>
+
+#include <climits>
+#include <cmath>
+
+// Both loops must round every sum and product on its own, so that they give the same pixels.
+#pragma clang fp contract(off)
+
+namespace engine::soft {
+namespace {
+
+/// To the nearest, ties to even; out of range (or not a number), the lowest int, as the processor's own conversion.
+int RoundToInt(float value) {
+    if (!(value >= -2147483648.0f && value < 2147483648.0f)) return INT_MIN;
+    return static_cast<int>(std::lrint(value));
+}
+
+int Lerp(int a, int b, int weight) { return (a * (256 - weight) + b * weight + 128) >> 8; }
+
+/// Where a read falls: the texel below and left of it, and its weights in 256ths.
+struct Position {
+    int x, y, weightX, weightY;
+};
+
+Position PositionOf(const Page::Level& level, float u, float v) {
+    const float s = u * static_cast<float>(level.width);
+    const float t = v * static_cast<float>(level.height);
+    const auto fixed = [](float texels) {
+        return static_cast<int>(static_cast<unsigned>(RoundToInt(texels * 256.0f)) - 128u);
+    };
+    const int si = fixed(s), ti = fixed(t);
+    return {si >> 8, ti >> 8, si & 255, ti & 255};
+}
+
+Pixel TintedPixel(Pixel t, const glm::vec4& tint) {
+    const glm::vec4 color = glm::vec4(t.r, t.g, t.b, t.a) / 255.0f * tint;
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+float Along(const Span::Line& line, float fx) { return line.at + line.dx * fx + line.row; }
+
+const bool HAS_WIDE_PATH = __builtin_cpu_supports("avx2");
+
+}  // namespace
+
+Pixel Filter(const Page::Level& level, float u, float v) {
+    const Position at = PositionOf(level, u, v);
+    const int x0 = std::clamp(at.x, 0, level.width - 1), x1 = std::clamp(at.x + 1, 0, level.width - 1);
+    const int y0 = std::clamp(at.y, 0, level.height - 1), y1 = std::clamp(at.y + 1, 0, level.height - 1);
+    const Pixel* low = level.pixels + static_cast<std::size_t>(y0) * level.width;
+    const Pixel* high = level.pixels + static_cast<std::size_t>(y1) * level.width;
+    const auto mix = [&](std::uint8_t Pixel::* c) {
+        const int bottom = Lerp(low[x0].*c, low[x1].*c, at.weightX);
+        const int top = Lerp(high[x0].*c, high[x1].*c, at.weightX);
+        return static_cast<std::uint8_t>(Lerp(bottom, top, at.weightY));
+    };
+    return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
+}
+
+void FillSpanPlainly(const Span& span, Pixel* row, int first, int end) {
+    for (int x = first; x < end; ++x) {
+        const float fx = static_cast<float>(x) + 0.5f - span.origin;
+        Pixel color = Filter(*span.level, Along(span.u, fx), Along(span.v, fx));
+        if (span.isTinted) color = TintedPixel(color, span.tint);
+        row[x] = span.isBlended ? Blend(color, row[x]) : color;
+    }
+}
+
+namespace {
+
+#define WIDE __attribute__((target("avx2"), always_inline)) inline
+
+/// (a * (256 - weight) + b * weight + 128) / 256 in each 16 bits.
+WIDE __m256i Lerp16(__m256i a, __m256i b, __m256i weight) {
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), weight)),
+                                         _mm256_mullo_epi16(b, weight));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+}
+
+/// Eight channels of 32 bits, as TintedPixel does.
+WIDE __m256i Tint32(__m256i channels, __m256 tint) {
+    const __m256 bytes = _mm256_set1_ps(255.0f);
+    __m256 color = _mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(channels), bytes), tint);
+    color = _mm256_max_ps(_mm256_min_ps(color, _mm256_set1_ps(1.0f)), _mm256_setzero_ps());
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(color, bytes), _mm256_set1_ps(0.5f)));
+}
+
+/// Four pixels, their channels in 16 bits each.
+WIDE __m256i Tint16(__m256i channels, __m256 tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packs_epi32(Tint32(_mm256_unpacklo_epi16(channels, zero), tint),
+                              Tint32(_mm256_unpackhi_epi16(channels, zero), tint));
+}
+
+/// Four premultiplied pixels over four, in 16 bits a channel; the sums are clamped when packed.
+WIDE __m256i Over16(__m256i source, __m256i under) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff);
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(under, keep), _mm256_set1_epi16(128));
+    return _mm256_add_epi16(source, _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8));
+}
+
+WIDE __m256i Clamped(__m256i value, __m256i last) {
+    return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), last);
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row, int first, int end) {
+    if (!HAS_WIDE_PATH) return false;
+    const Page::Level& level = *span.level;
+    const auto* texels = reinterpret_cast<const int*>(level.pixels);
+    const __m256 width = _mm256_set1_ps(static_cast<float>(level.width));
+    const __m256 height = _mm256_set1_ps(static_cast<float>(level.height));
+    const __m256i lastX = _mm256_set1_epi32(level.width - 1), lastY = _mm256_set1_epi32(level.height - 1);
+    const __m256i stride = _mm256_set1_epi32(level.width);
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+    const __m256i low8 = _mm256_set1_epi32(255), half = _mm256_set1_epi32(128);
+    const __m256 fixed = _mm256_set1_ps(256.0f);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 toCentre = _mm256_set1_ps(0.5f), origin = _mm256_set1_ps(span.origin);
+    const __m256 uAt = _mm256_set1_ps(span.u.at), uDx = _mm256_set1_ps(span.u.dx), uRow = _mm256_set1_ps(span.u.row);
+    const __m256 vAt = _mm256_set1_ps(span.v.at), vDx = _mm256_set1_ps(span.v.dx), vRow = _mm256_set1_ps(span.v.row);
+    const __m256 tint = _mm256_setr_ps(span.tint.r, span.tint.g, span.tint.b, span.tint.a, span.tint.r, span.tint.g,
+                                       span.tint.b, span.tint.a);
+    int x = first;
+    for (; x + 8 <= end; x += 8) {
+        const __m256 fx = _mm256_sub_ps(
+            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), toCentre), origin);
+        const __m256 u = _mm256_add_ps(_mm256_add_ps(uAt, _mm256_mul_ps(uDx, fx)), uRow);
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(vAt, _mm256_mul_ps(vDx, fx)), vRow);
+        const __m256i si = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(u, width), fixed)), half);
+        const __m256i ti = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(v, height), fixed)), half);
+        const __m256i x0 = _mm256_srai_epi32(si, 8), y0 = _mm256_srai_epi32(ti, 8);
+        const __m256i xa = Clamped(x0, lastX), xb = Clamped(_mm256_add_epi32(x0, one), lastX);
+        const __m256i rowA = _mm256_mullo_epi32(Clamped(y0, lastY), stride);
+        const __m256i rowB = _mm256_mullo_epi32(Clamped(_mm256_add_epi32(y0, one), lastY), stride);
+        const __m256i p00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
+        const __m256i p01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
+        const __m256i p10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
+        const __m256i p11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
+        // Each pixel's weights over its four channels of 16 bits, in the order that unpacking gives them.
+        const __m256i wx = _mm256_and_si256(si, low8), wy = _mm256_and_si256(ti, low8);
+        const __m256i wx2 = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
+        const __m256i wy2 = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+        const __m256i wxLow = _mm256_unpacklo_epi32(wx2, wx2), wxHigh = _mm256_unpackhi_epi32(wx2, wx2);
+        const __m256i wyLow = _mm256_unpacklo_epi32(wy2, wy2), wyHigh = _mm256_unpackhi_epi32(wy2, wy2);
+        __m256i low = Lerp16(Lerp16(_mm256_unpacklo_epi8(p00, zero), _mm256_unpacklo_epi8(p01, zero), wxLow),
+                             Lerp16(_mm256_unpacklo_epi8(p10, zero), _mm256_unpacklo_epi8(p11, zero), wxLow), wyLow);
+        __m256i high = Lerp16(Lerp16(_mm256_unpackhi_epi8(p00, zero), _mm256_unpackhi_epi8(p01, zero), wxHigh),
+                              Lerp16(_mm256_unpackhi_epi8(p10, zero), _mm256_unpackhi_epi8(p11, zero), wxHigh), wyHigh);
+        if (span.isTinted) {
+            low = Tint16(low, tint);
+            high = Tint16(high, tint);
+        }
+        auto* out = reinterpret_cast<__m256i*>(row + x);
+        if (span.isBlended) {
+            const __m256i under = _mm256_loadu_si256(out);
+            low = Over16(low, _mm256_unpacklo_epi8(under, zero));
+            high = Over16(high, _mm256_unpackhi_epi8(under, zero));
+        }
+        _mm256_storeu_si256(out, _mm256_packus_epi16(low, high));
+    }
+    FillSpanPlainly(span, row, x, end);
+    return true;
+}
+
+void FillSpan(const Span& span, Pixel* row, int first, int end) {
+    if (end - first >= 8 && FillSpanWidely(span, row, first, end)) return;
+    FillSpanPlainly(span, row, first, end);
+}
+
+}  // namespace engine::soft

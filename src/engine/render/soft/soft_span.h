@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/soft/soft_draw.h"
+
+// The inner loops of drawing: reading a page, tinting and blending, one pixel at a time and eight at a time.
+namespace engine::soft {
+
+/// 0 to 1 (anything else clamped, and what is not a number as 1) to 0 to 255, to the nearest.
+inline std::uint8_t ToByte(float value) {
+    const float high = value < 1.0f ? value : 1.0f;
+    const float clamped = high > 0.0f ? high : 0.0f;
+    return static_cast<std::uint8_t>(clamped * 255.0f + 0.5f);
+}
+
+/// x * y / 255, to the nearest.
+inline int Scale(int x, int y) {
+    const int product = x * y + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Premultiplied source over what is there.
+inline Pixel Blend(Pixel source, Pixel under) {
+    const int keep = 255 - source.a;
+    const auto over = [&](std::uint8_t s, std::uint8_t d) {
+        return static_cast<std::uint8_t>(std::min(255, s + Scale(d, keep)));
+    };
+    return {over(source.r, under.r), over(source.g, under.g), over(source.b, under.b), over(source.a, under.a)};
+}
+
+/// Reads a level with a linear filter and its edges clamped: texel positions to a 256th, and each of the three
+/// blends rounded to 8 bits.
+Pixel Filter(const Page::Level& level, float u, float v);
+
+/// A run of pixels of one row of a triangle with one colour, all of which are drawn.
+struct Span {
+    const Page::Level* level = nullptr;
+    float origin = 0;  // the x from which the triangle's attributes step
+    /// At pixel x: at + dx * (x + 0.5 - origin) + row.
+    struct Line {
+        float at = 0, dx = 0, row = 0;
+    };
+    Line u, v;
+    glm::vec4 tint{1.0f};   // premultiplied, 0 to 1
+    bool isTinted = false;  // otherwise the tint is white
+    bool isBlended = false;
+};
+
+/// Fills pixels [first, end) of the row, eight at a time where the processor can.
+void FillSpan(const Span& span, Pixel* row, int first, int end);
+/// The same one pixel at a time; and eight at a time (false when the processor cannot).
+void FillSpanPlainly(const Span& span, Pixel* row, int first, int end);
+bool FillSpanWidely(const Span& span, Pixel* row, int first, int end);
+
+}  // namespace engine::soft

@@ -1,0 +1,472 @@
+#include "engine/render/soft/soft_draw.h"
+#include "engine/render/soft/soft_span.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <functional>
+#include <map>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "engine/render/bounds.h"
+#include "engine/render/picture.h"
+
+using namespace engine;
+
+namespace {
+
+/// A texture's pixels as the device keeps them: premultiplied, and with three mipmaps if it is drawn small.
+struct SoftPage {
+    SoftPage(const Texture& texture, bool withMipmaps) {
+        const auto premultiplied = [](Pixel p) {
+            if (p.a == 255) return p;
+            if (p.a == 0) return Pixel{};
+            const auto scaled = [&](int c) { return static_cast<std::uint8_t>((c * p.a + 127) / 255); };
+            return Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
+        };
+        levels.emplace_back();
+        for (const Pixel& p : texture.Pixels()) levels[0].push_back(premultiplied(p));
+        sizes.emplace_back(texture.Width(), texture.Height());
+        for (int level = 1; withMipmaps && level <= 3; ++level) {
+            const auto [aboveWidth, aboveHeight] = sizes.back();
+            const int width = std::max(aboveWidth / 2, 1), height = std::max(aboveHeight / 2, 1);
+            const std::vector<Pixel>& above = levels.back();
+            std::vector<Pixel> own(static_cast<std::size_t>(width) * height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int x1 = std::min(2 * x + 1, aboveWidth - 1), y1 = std::min(2 * y + 1, aboveHeight - 1);
+                    const Pixel* four[4] = {&above[2 * y * aboveWidth + 2 * x], &above[2 * y * aboveWidth + x1],
+                                            &above[y1 * aboveWidth + 2 * x], &above[y1 * aboveWidth + x1]};
+                    const auto mean = [&](std::uint8_t Pixel::* c) {
+                        return static_cast<std::uint8_t>((four[0]->*c + four[1]->*c + four[2]->*c + four[3]->*c + 2) /
+                                                         4);
+                    };
+                    own[y * width + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+                }
+            }
+            levels.push_back(std::move(own));
+            sizes.emplace_back(width, height);
+        }
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            page.levels.push_back({sizes[level].first, sizes[level].second, levels[level].data()});
+        }
+    }
+
+    std::vector<std::vector<Pixel>> levels;
+    std::vector<std::pair<int, int>> sizes;
+    soft::Page page;
+};
+
+/// Lumpy colours with sharp steps, some of them see-through.
+TexturePtr BusyTexture(int width, int height, std::uint32_t seed, bool seeThrough) {
+    std::mt19937 random(seed);
+    TexturePtr texture = Texture::Create(width, height);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (Pixel& p : texture->EditPixels()) {
+        p = {static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+             static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(seeThrough ? byte(random) : 255)};
+    }
+    return texture;
+}
+
+struct Scene {
+    int width = 0, height = 0;
+    std::vector<RenderPass> passes;
+    std::map<const Texture*, bool> mipmapped;  // pages and whether they are drawn small
+};
+
+/// Adds a rectangle of a page, turned about its centre.
+void AddQuad(RenderPass& pass, Batch& batch, const Rect& world, const Rect& uv, Pixel color, std::uint8_t page = 0,
+             float degrees = 0) {
+    const auto start = static_cast<std::uint32_t>(pass.vertices.size());
+    const Vec2 centre = world.Center();
+    const std::array<Vec2, 4> corners{world.min, Vec2(world.max.x, world.min.y), world.max,
+                                      Vec2(world.min.x, world.max.y)};
+    const std::array<Vec2, 4> uvs{uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)};
+    for (int i = 0; i < 4; ++i) {
+        pass.vertices.push_back({centre + Rotated(corners[i] - centre, degrees), uvs[i], color, page});
+    }
+    for (const int i : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(start + i);
+}
+
+Batch PageBatch(std::initializer_list<TexturePtr> pages, bool shrunk) {
+    Batch batch;
+    for (const TexturePtr& page : pages) batch.pages.push_back({page, shrunk, true});
+    batch.clip = {{-1e6f, -1e6f}, {1e6f, 1e6f}};
+    return batch;
+}
+
+class SoftDrawTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        _window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL);
+        _context = SDL_GL_CreateContext(_window);
+        ASSERT_TRUE(_context) << SDL_GetError();
+        _device = MakeGlesDevice();
+    }
+
+    void TearDown() override {
+        _device.reset();
+        SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_window);
+        SDL_VideoQuit();
+    }
+
+    /// What the device draws, read back premultiplied.
+    std::vector<Pixel> DrawWithDevice(const Scene& scene) {
+        GLuint framebuffer = 0;
+        std::array<GLuint, 2> buffers{};
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(2, buffers.data());
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, scene.width, scene.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, scene.width, scene.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE);
+        _device->DrawToWindow(scene.passes);
+        std::vector<Pixel> pixels(static_cast<std::size_t>(scene.width) * scene.height);
+        glReadPixels(0, 0, scene.width, scene.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(2, buffers.data());
+        return pixels;
+    }
+
+    static soft::Target DrawSoftly(const Scene& scene, std::vector<std::uint8_t>* counts = nullptr) {
+        std::map<const Texture*, std::unique_ptr<SoftPage>> pages;
+        for (const auto& [texture, mipmapped] : scene.mipmapped) {
+            pages[texture] = std::make_unique<SoftPage>(*texture, mipmapped);
+        }
+        soft::Target target(scene.width, scene.height);
+        const soft::Band band{0, scene.height};
+        soft::Clear(target, {{0, 0}, {static_cast<float>(scene.width), static_cast<float>(scene.height)}},
+                    Color::Black(), band);
+        soft::ClearStencil(target, band);
+        for (const RenderPass& pass : scene.passes) {
+            if (pass.clear) soft::Clear(target, pass.viewport, *pass.clear, band);
+            for (const Batch& batch : pass.batches) {
+                soft::Call call{.pass = &pass, .batch = &batch};
+                call.isPlain = batch.pages.size() == 1 && batch.pages[0].texture == Picture::White().Data().texture;
+                for (std::size_t i = 0; i < batch.pages.size(); ++i) {
+                    call.pages[i] = call.isPlain ? nullptr : &pages.at(batch.pages[i].texture.get())->page;
+                }
+                if (counts) {
+                    soft::Count(target, call, band, *counts);
+                } else {
+                    soft::Draw(target, call, band);
+                }
+            }
+        }
+        return target;
+    }
+
+    struct Difference {
+        int worst = 0;    // in any channel of any pixel
+        int faraway = 0;  // pixels more than 2 off in some channel
+    };
+
+    /// After logging the first pixels that differ.
+    Difference Compare(const std::string& name, const Scene& scene) {
+        const std::vector<Pixel> expected = DrawWithDevice(scene);
+        const soft::Target drawn = DrawSoftly(scene);
+        int worst = 0, off = 0, shown = 0, faraway = 0;
+        for (int y = 0; y < scene.height; ++y) {
+            for (int x = 0; x < scene.width; ++x) {
+                const Pixel e = expected[y * scene.width + x], d = drawn.color[y * scene.width + x];
+                const int difference =
+                    std::max({std::abs(e.r - d.r), std::abs(e.g - d.g), std::abs(e.b - d.b), std::abs(e.a - d.a)});
+                if (difference > 2) {
+                    ++faraway;
+                } else {
+                    worst = std::max(worst, difference);
+                }
+                if (difference == 0) continue;
+                ++off;
+                if (shown++ < 12 || (difference > 2 && shown < 40)) {
+                    fmt::print("  {} ({}, {}): device {} {} {} {}, ours {} {} {} {}\n", name, x, y, e.r, e.g, e.b, e.a,
+                               d.r, d.g, d.b, d.a);
+                }
+            }
+        }
+        fmt::print("{}: {} pixels off of {}, worst {}, {} more than 2 off\n", name, off, scene.width * scene.height,
+                   worst, faraway);
+        return {worst, faraway};
+    }
+
+    std::int64_t CountWithDevice(const Scene& scene) {
+        return _device->CountShaded(scene.passes, scene.width, scene.height);
+    }
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+    std::unique_ptr<RenderDevice> _device;
+};
+
+/// One pass over the whole target, a unit a pixel.
+RenderPass WholePass(const Scene& scene) {
+    RenderPass pass;
+    pass.viewport = {{0, 0}, {static_cast<float>(scene.width), static_cast<float>(scene.height)}};
+    pass.view = pass.viewport;
+    return pass;
+}
+
+Batch PlainBatch() { return PageBatch({Picture::White().Data().texture}, false); }
+
+const TexturePtr OPAQUE = BusyTexture(64, 64, 1, false);
+const TexturePtr SEE_THROUGH = BusyTexture(64, 64, 2, true);
+const TexturePtr LARGE = BusyTexture(256, 256, 3, true);
+const TexturePtr ODD = BusyTexture(37, 23, 4, true);
+
+/// A picture of the page at a scale, at a fraction of a pixel from the corner.
+void ShowPage(Scene& scene, const TexturePtr& page, bool mipmapped, float scale, float degrees, bool solid,
+              Pixel color = {255, 255, 255, 255}, const Rect& uv = WHOLE) {
+    RenderPass pass = WholePass(scene);
+    Batch batch = PageBatch({page}, mipmapped);
+    batch.solid = solid;
+    const Vec2 size = page->Size() * uv.Size() * scale;
+    AddQuad(pass, batch, {{0.3f, 0.6f}, Vec2(0.3f, 0.6f) + size}, uv, color, 0, degrees);
+    pass.batches.push_back(batch);
+    scene.passes.push_back(pass);
+    scene.mipmapped[page.get()] = mipmapped;
+}
+
+struct Case {
+    std::string name;
+    std::function<void(Scene&)> build;
+    int worst = 0;  // what the software renderer's rounding leaves
+    /// Pixels along turned edges that the software renderer covers and drawing does not, or the other way round.
+    int stray = 0;
+};
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    cases.push_back({"plain shapes with edges at fractions of a pixel", [](Scene& s) {
+                         RenderPass pass = WholePass(s);
+                         Batch batch = PlainBatch();
+                         batch.solid = true;
+                         for (int i = 0; i < 16; ++i) {
+                             const float x = 2 + i * 3.75f + i * 0.03125f, y = 1 + i * 3.5f + i * 0.0625f;
+                             AddQuad(pass, batch, {{x, y}, {x + 2.5f, y + 5.5f}}, WHOLE, {255, 0, 0, 255});
+                         }
+                         AddQuad(pass, batch, {{10.5f, 30.5f}, {20.5f, 40.5f}}, WHOLE, {0, 255, 0, 255}, 0, 30);
+                         AddQuad(pass, batch, {{40.25f, 30.75f}, {60.5f, 50.5f}}, WHOLE, {0, 0, 255, 255}, 0, 45);
+                         pass.batches.push_back(batch);
+                         s.passes.push_back(pass);
+                     }});
+    cases.push_back({"gradients, one blended over the other",
+                     [](Scene& s) {
+                         RenderPass pass = WholePass(s);
+                         Batch under = PlainBatch(), over = PlainBatch();
+                         AddQuad(pass, under, {{0, 0}, {64, 64}}, WHOLE, {200, 100, 50, 255});
+                         pass.vertices[0].color = {0, 0, 0, 0};
+                         pass.vertices[2].color = {255, 128, 20, 255};
+                         AddQuad(pass, over, {{3, 3}, {60, 61}}, WHOLE, {100, 40, 80, 128}, 0, 7);
+                         pass.vertices[4].color = {0, 0, 0, 10};
+                         pass.vertices[6].color = {250, 0, 0, 250};
+                         pass.batches = {under, over};
+                         s.passes.push_back(pass);
+                     },
+                     1, 2});
+    for (const float scale : {1.0f, 1.4f, 0.7f, 2.0f, 0.5f, 3.0f, 0.2f, 0.75f, 1.25f}) {
+        cases.push_back(
+            {fmt::format("a page at {}", scale), [=](Scene& s) { ShowPage(s, OPAQUE, false, scale, 0, true); }});
+    }
+    cases.push_back({"part of a page of odd sides, larger", [](Scene& s) {
+                         ShowPage(s, ODD, false, 2.7f, 0, false, {255, 255, 255, 255}, {{0.2f, 0.1f}, {0.9f, 0.8f}});
+                     }});
+    cases.push_back({"a see-through page, tinted, turned and blended over another",
+                     [](Scene& s) {
+                         RenderPass pass = WholePass(s);
+                         Batch under = PageBatch({OPAQUE}, false), over = PageBatch({SEE_THROUGH}, false);
+                         AddQuad(pass, under, {{0, 0}, {64, 64}}, WHOLE, {255, 255, 255, 255});
+                         AddQuad(pass, over, {{2.2f, 1.7f}, {60.1f, 59.3f}}, WHOLE, {200, 150, 100, 220}, 0, 10);
+                         pass.batches = {under, over};
+                         s.passes.push_back(pass);
+                         s.mipmapped = {{OPAQUE.get(), false}, {SEE_THROUGH.get(), false}};
+                     },
+                     1});
+    for (const float scale : {0.5f, 0.3f, 0.7f, 0.18f, 0.35355339f}) {
+        for (const float degrees : {0.0f, 30.0f, 45.0f}) {
+            if (scale == 0.5f && degrees != 0) continue;  // on the edge between two levels
+            cases.push_back({fmt::format("mipmaps at {} turned {}", scale, degrees),
+                             [=](Scene& s) { ShowPage(s, LARGE, true, scale, degrees, false); }, 1});
+        }
+    }
+    cases.push_back({"masks with a cutoff, drawn in and out of",
+                     [](Scene& s) {
+                         RenderPass pass = WholePass(s);
+                         Batch back = PageBatch({OPAQUE}, false);
+                         AddQuad(pass, back, {{0, 0}, {64, 64}}, WHOLE, {255, 255, 255, 255});
+                         Batch mask = PageBatch({SEE_THROUGH}, false);
+                         mask.stencil = {.writeBits = 1, .value = 1, .cutoff = 0.4f};
+                         AddQuad(pass, mask, {{4.4f, 5.2f}, {50.3f, 58.1f}}, WHOLE, {255, 255, 255, 255}, 0, 20);
+                         Batch other = PlainBatch();
+                         other.stencil = {.writeBits = 2, .value = 2, .cutoff = 0};
+                         AddQuad(pass, other, {{20.5f, 0}, {40.5f, 64}}, WHOLE, {255, 255, 255, 255});
+                         Batch inside = PlainBatch();
+                         inside.stencil = {.testBits = 3, .value = 3};
+                         AddQuad(pass, inside, {{0, 0}, {64, 64}}, WHOLE, {0, 0, 200, 200});
+                         Batch outside = PageBatch({SEE_THROUGH}, false);
+                         outside.stencil = {.testBits = 1, .value = 0};
+                         AddQuad(pass, outside, {{1, 1}, {63, 63}}, WHOLE, {255, 128, 255, 255}, 0, 5);
+                         pass.batches = {back, mask, other, inside, outside};
+                         s.passes.push_back(pass);
+                         s.mipmapped = {{OPAQUE.get(), false}, {SEE_THROUGH.get(), false}};
+                     },
+                     1, 4});
+    cases.push_back({"clips, and a viewport smaller than the target onto a wider view",
+                     [](Scene& s) {
+                         RenderPass pass;
+                         pass.viewport = {{5.4f, 7.6f}, {57.5f, 50.2f}};
+                         pass.view = {{-3, -2}, {5, 3}};
+                         pass.clear = Color{0.2f, 0.6f, 0.9f, 0.7f};
+                         Batch clipped = PageBatch({OPAQUE}, false);
+                         clipped.clip = {{-2.3f, -1.55f}, {3.1f, 2.2f}};
+                         AddQuad(pass, clipped, {{-4, -3}, {6, 4}}, WHOLE, {255, 255, 255, 255}, 0, 15);
+                         Batch beyond = PlainBatch();
+                         AddQuad(pass, beyond, {{1, -5}, {9, 9}}, WHOLE, {90, 30, 60, 120});
+                         pass.batches = {clipped, beyond};
+                         s.passes.push_back(pass);
+                         s.mipmapped = {{OPAQUE.get(), false}};
+                     },
+                     1});
+    cases.push_back(
+        {"several pages in a batch, each triangle's from its last corner",
+         [](Scene& s) {
+             RenderPass pass = WholePass(s);
+             // A page new to the device: it keeps the mipmaps that it once made.
+             static const TexturePtr unshrunk = BusyTexture(128, 128, 9, false);
+             Batch batch = PageBatch({OPAQUE, SEE_THROUGH, ODD, unshrunk}, false);
+             for (int i = 0; i < 4; ++i) {
+                 AddQuad(pass, batch, {{i * 16.3f, 2.1f}, {i * 16.3f + 15, 60}}, WHOLE, {255, 255, 255, 255},
+                         static_cast<std::uint8_t>(i));
+             }
+             pass.vertices[2].page = 1;  // the first triangle's last corner
+             pass.vertices[4].page = 2;  // the second triangle's first one
+             pass.batches = {batch};
+             s.passes.push_back(pass);
+             s.mipmapped = {
+                 {OPAQUE.get(), false}, {SEE_THROUGH.get(), false}, {ODD.get(), false}, {unshrunk.get(), false}};
+         },
+         1});
+    return cases;
+}
+
+TEST_F(SoftDrawTest, DrawsAsTheDeviceDoes) {
+    for (const Case& c : Cases()) {
+        Scene scene{64, 64};
+        c.build(scene);
+        const Difference difference = Compare(c.name, scene);
+        EXPECT_LE(difference.worst, c.worst) << c.name;
+        EXPECT_LE(difference.faraway, c.stray) << c.name;
+    }
+}
+
+// Pages at every kind of scale, turn and tint over one another, in several passes with masks and clips.
+TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
+    std::mt19937 random(20261229);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto byte = [&] { return static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(random)); };
+    std::vector<TexturePtr> pages;
+    Scene scene{320, 240};
+    for (int i = 0; i < 6; ++i) {
+        pages.push_back(BusyTexture(32 << (i % 3), 48 << (i % 2), 10 + i, i % 2 == 1));
+        scene.mipmapped[pages.back().get()] = i >= 3;
+    }
+    const std::array<float, 8> scales{0.2f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f, 3.0f};
+    for (int p = 0; p < 3; ++p) {
+        RenderPass pass;
+        pass.viewport = p == 0 ? Rect{{0, 0}, {320, 240}}
+                               : Rect{{between(0, 60), between(0, 40)}, {between(200, 320), between(150, 240)}};
+        pass.view = {{0, 0}, {between(250, 400), between(180, 300)}};
+        if (p == 1) pass.clear = Color{0.1f, 0.2f, 0.3f, 0.5f};
+        for (int b = 0; b < 12; ++b) {
+            std::vector<TexturePtr> chosen;
+            const int count = 1 + b % 4;
+            for (int i = 0; i < count; ++i) chosen.push_back(pages[(b + i * 2) % pages.size()]);
+            Batch batch = b % 5 == 4 ? PlainBatch() : Batch{};
+            if (batch.pages.empty()) {
+                for (const TexturePtr& page : chosen) batch.pages.push_back({page, scene.mipmapped[page.get()], true});
+                batch.clip = {{-1e6f, -1e6f}, {1e6f, 1e6f}};
+            }
+            if (b % 6 == 5) batch.clip = {{between(0, 100), between(0, 80)}, {between(150, 300), between(120, 250)}};
+            batch.solid = b % 3 == 0;
+            if (b == 3) batch.stencil = {.writeBits = 4, .value = 4, .cutoff = 0.3f};
+            if (b == 7) batch.stencil = {.testBits = 4, .value = 4};
+            if (b == 9) batch.stencil = {.testBits = 4, .value = 0};
+            for (int q = 0; q < 5; ++q) {
+                const auto page = static_cast<std::uint8_t>(q % batch.pages.size());
+                const Texture& texture = *batch.pages[page].texture;
+                const bool mipmapped = batch.pages[page].shrunk;
+                float scale = scales[q % scales.size()] * (q % 2 == 0 ? 1.0f : between(0.9f, 1.1f));
+                if (mipmapped && (scale == 0.5f || scale == 0.25f)) scale *= 1.01f;  // not on the edge of a level
+                const Vec2 uvMin(between(0, 0.3f), between(0, 0.3f)), uvMax(between(0.6f, 1), between(0.6f, 1));
+                const Vec2 size = texture.Size() * (uvMax - uvMin) * scale;
+                const Vec2 at(between(-20, 300), between(-20, 220));
+                const bool isFaded = q % 3 == 1;
+                const std::uint8_t alpha = isFaded ? byte() : 255;
+                const auto premultiplied = [&](std::uint8_t c) { return static_cast<std::uint8_t>(c * alpha / 255); };
+                AddQuad(pass, batch, {at, at + size}, {uvMin, uvMax},
+                        {premultiplied(byte()), premultiplied(byte()), premultiplied(byte()), alpha}, page,
+                        q % 2 == 0 ? 0 : between(-180, 180));
+            }
+            pass.batches.push_back(batch);
+        }
+        scene.passes.push_back(pass);
+    }
+    const Difference difference = Compare("busy", scene);
+    EXPECT_LE(difference.worst, 2);
+    EXPECT_EQ(difference.faraway, 0);
+
+    std::vector<std::uint8_t> counts(static_cast<std::size_t>(scene.width) * scene.height);
+    DrawSoftly(scene, &counts);
+    std::int64_t fragments = 0;
+    for (const std::uint8_t count : counts) fragments += count;
+    EXPECT_EQ(fragments, CountWithDevice(scene));
+}
+
+// The processor's wide path must give the very same pixels as the plain one.
+TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
+    const TexturePtr texture = BusyTexture(61, 47, 5, true);
+    const SoftPage page(*texture, false);
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int drawn = 0;
+    for (int i = 0; i < 2000; ++i) {
+        soft::Span span{.level = &page.page.levels[0], .origin = between(-5, 40)};
+        span.u = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
+        span.v = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
+        if (i % 50 == 0) span.u.dx = 1e9f;  // far outside the page
+        span.isTinted = i % 2 == 0;
+        span.tint = {between(0, 1), between(0, 1), between(0, 1), between(0, 1.1f)};
+        span.isBlended = i % 3 != 0;
+        std::vector<Pixel> plain(64), wide;
+        for (Pixel& p : plain)
+            p = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                 static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
+        wide = plain;
+        const int first = static_cast<int>(random() % 20), end = first + static_cast<int>(random() % 44);
+        soft::FillSpanPlainly(span, plain.data(), first, end);
+        if (!soft::FillSpanWidely(span, wide.data(), first, end)) GTEST_SKIP() << "No wide path on this processor";
+        ASSERT_EQ(plain, wide) << "span " << i;
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, 2000);
+}
+
+}  // namespace
