@@ -470,3 +470,52 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Run by hand: what a screen of a blended page at 1.4 texels a pixel costs on one core.
+TEST(SoftSpanTest, DISABLED_MeasuresALayer) {
+    constexpr int WIDTH = 1280, HEIGHT = 720;
+    const TexturePtr texture = BusyTexture(1792, 1008, 6, true);
+    const SoftPage page(*texture, false);
+    Scene scene{WIDTH, HEIGHT};
+    RenderPass pass = WholePass(scene);
+    Batch batch = PageBatch({texture}, false);
+    AddQuad(pass, batch, {{0, 0}, {WIDTH, HEIGHT}}, WHOLE, {255, 255, 255, 255});
+    pass.batches.push_back(batch);
+    soft::Target target(WIDTH, HEIGHT);
+    soft::Call call{.pass = &pass, .batch = &pass.batches[0]};
+    call.pages[0] = &page.page;
+    const auto median = [](const std::function<void()>& draw) {
+        std::vector<double> times;
+        for (int i = 0; i < 15; ++i) {
+            const double start = ThreadMilliseconds();
+            draw();
+            times.push_back(ThreadMilliseconds() - start);
+        }
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
+    const double drawn = median([&] { soft::Draw(target, call, {0, HEIGHT}); });
+    pass.vertices[0].color = pass.vertices[1].color = pass.vertices[2].color =
+        pass.vertices[3].color = {200, 180, 160, 220};
+    const double tinted = median([&] { soft::Draw(target, call, {0, HEIGHT}); });
+    soft::Span span{.level = &page.page.levels[0], .origin = 0};
+    span.u = {0.5f / WIDTH, 1.0f / WIDTH, 0};
+    span.isBlended = true;
+    const double plain = median([&] {
+        for (int y = 0; y < HEIGHT; ++y) {
+            span.v = {(y + 0.5f) / HEIGHT, 0, 0};
+            soft::FillSpanPlainly(span, target.color.data() + y * WIDTH, 0, WIDTH);
+        }
+    });
+    fmt::print("a blended layer: {:.2f} ms, tinted {:.2f} ms, one pixel at a time {:.2f} ms\n", drawn, tinted, plain);
+}
+
+}  // namespace
