@@ -245,8 +245,6 @@ struct Case {
     std::string name;
     std::function<void(Scene&)> build;
     int worst = 0;  // what the software renderer's rounding leaves
-    /// Pixels along turned edges that the software renderer covers and drawing does not, or the other way round.
-    int stray = 0;
 };
 
 std::vector<Case> Cases() {
@@ -277,7 +275,7 @@ std::vector<Case> Cases() {
                          pass.batches = {under, over};
                          s.passes.push_back(pass);
                      },
-                     1, 2});
+                     1});
     for (const float scale : {1.0f, 1.4f, 0.7f, 2.0f, 0.5f, 3.0f, 0.2f, 0.75f, 1.25f}) {
         cases.push_back(
             {fmt::format("a page at {}", scale), [=](Scene& s) { ShowPage(s, OPAQUE, false, scale, 0, true); }});
@@ -324,7 +322,7 @@ std::vector<Case> Cases() {
                          s.passes.push_back(pass);
                          s.mipmapped = {{OPAQUE.get(), false}, {SEE_THROUGH.get(), false}};
                      },
-                     1, 4});
+                     1});
     cases.push_back({"clips, and a viewport smaller than the target onto a wider view",
                      [](Scene& s) {
                          RenderPass pass;
@@ -369,7 +367,7 @@ TEST_F(SoftDrawTest, DrawsAsTheDeviceDoes) {
         c.build(scene);
         const Difference difference = Compare(c.name, scene);
         EXPECT_LE(difference.worst, c.worst) << c.name;
-        EXPECT_LE(difference.faraway, c.stray) << c.name;
+        EXPECT_EQ(difference.faraway, 0) << c.name;
     }
 }
 

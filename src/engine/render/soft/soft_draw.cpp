@@ -39,6 +39,11 @@ constexpr int SUBPIXEL_BITS = 8;
 constexpr std::int64_t ONE = 1 << SUBPIXEL_BITS;
 constexpr std::int64_t HALF = ONE / 2;
 
+/// A window coordinate in sub-pixel steps: half a step added, then cut towards zero.
+std::int64_t Snapped(float coordinate) {
+    return static_cast<std::int64_t>(coordinate * static_cast<float>(ONE) + 0.5f);
+}
+
 /// World to window coordinates, in the order of operations of the vertex shader and the viewport.
 struct Transform {
     Transform(const RenderPass& pass, const Box& viewport)
@@ -49,7 +54,7 @@ struct Transform {
           offset(static_cast<float>(viewport.x0) + scale.x, static_cast<float>(viewport.y0) + scale.y) {}
 
     Vec2 Screen(Vec2 world) const { return (world - viewMin) / viewSize; }
-    Vec2 Window(Vec2 screen) const { return (screen * 2.0f - 1.0f) * scale + offset; }
+    Vec2 Window(Vec2 device) const { return device * scale + offset; }
 
     Vec2 viewMin, viewSize, scale, offset;
 };
@@ -111,19 +116,64 @@ struct Triangle {
     }
 };
 
+/// A corner of what is drawn, before or after clipping: its position from -1 to 1 across the viewport, and what is
+/// interpolated.
+struct Corner {
+    Vec2 device, screen, uv, world;
+    glm::vec4 color;
+
+    Corner Towards(const Corner& other, float t) const {
+        return {device + (other.device - device) * t, screen + (other.screen - screen) * t, uv + (other.uv - uv) * t,
+                world + (other.world - world) * t, color + (other.color - color) * t};
+    }
+};
+
+/// What of a triangle lies within the viewport, as a fan from its first corner: at most seven corners.
+int Clipped(const Corner (&triangle)[3], Corner (&fan)[9]) {
+    Corner polygon[2][9];
+    int count = 3;
+    std::copy(triangle, triangle + 3, polygon[0]);
+    int from = 0;
+    for (int side = 0; side < 4; ++side) {
+        // How far inside the side a corner is.
+        const auto inside = [side](const Corner& c) {
+            const float coordinate = side < 2 ? c.device.x : c.device.y;
+            return side % 2 == 0 ? coordinate + 1.0f : 1.0f - coordinate;
+        };
+        const Corner* in = polygon[from];
+        Corner* out = polygon[1 - from];
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const Corner& previous = in[(i + count - 1) % count];
+            const Corner& current = in[i];
+            const float dp = inside(previous), dc = inside(current);
+            if ((dp >= 0) != (dc >= 0)) {
+                out[kept++] =
+                    dp >= 0 ? previous.Towards(current, dp / (dp - dc)) : current.Towards(previous, dc / (dc - dp));
+            }
+            if (dc >= 0) out[kept++] = current;
+        }
+        count = kept;
+        from = 1 - from;
+        if (count < 3) return 0;
+    }
+    std::copy(polygon[from], polygon[from] + count, fan);
+    return count;
+}
+
+bool IsWithinViewport(const Corner& corner) {
+    return std::abs(corner.device.x) <= 1.0f && std::abs(corner.device.y) <= 1.0f;
+}
+
 /// False when it covers nothing.
-bool SetUp(const Call& call, const Transform& transform, const Box& box, const std::uint32_t* indices,
-           Triangle& triangle) {
-    const RenderPass& pass = *call.pass;
-    const Vertex* corners[3];
-    Vec2 screens[3], windows[3];
+bool SetUp(const Call& call, const Transform& transform, const Box& box, const Corner* const (&corners)[3],
+           const Page* page, Triangle& triangle) {
+    Vec2 windows[3];
     std::int64_t xs[3], ys[3];
     for (int i = 0; i < 3; ++i) {
-        corners[i] = &pass.vertices[indices[i]];
-        screens[i] = transform.Screen(corners[i]->position);
-        windows[i] = transform.Window(screens[i]);
-        xs[i] = std::llrint(windows[i].x * static_cast<float>(ONE));
-        ys[i] = std::llrint(windows[i].y * static_cast<float>(ONE));
+        windows[i] = transform.Window(corners[i]->device);
+        xs[i] = Snapped(windows[i].x);
+        ys[i] = Snapped(windows[i].y);
     }
     const std::int64_t area = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (xs[2] - xs[0]) * (ys[1] - ys[0]);
     if (area == 0) return false;
@@ -152,39 +202,31 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const s
     const float dx1 = p[1].x - p[0].x, dy1 = p[1].y - p[0].y;
     const float dx2 = p[2].x - p[0].x, dy2 = p[2].y - p[0].y;
     const float det = dx1 * dy2 - dx2 * dy1;
-    const auto plane = [&](float a0, float a1, float a2) {
-        const float da1 = a1 - a0, da2 = a2 - a0;
+    const auto across = [&](auto attribute) {
+        const float a0 = attribute(*corners[0]);
+        const float da1 = attribute(*corners[1]) - a0, da2 = attribute(*corners[2]) - a0;
         return Plane{a0, (da1 * dy2 - da2 * dy1) / det, (da2 * dx1 - da1 * dx2) / det};
     };
-    const auto channel = [&](std::uint8_t Pixel::* c) {
-        return plane(corners[0]->color.*c / 255.0f, corners[1]->color.*c / 255.0f, corners[2]->color.*c / 255.0f);
-    };
-    triangle.r = channel(&Pixel::r);
-    triangle.g = channel(&Pixel::g);
-    triangle.b = channel(&Pixel::b);
-    triangle.a = channel(&Pixel::a);
+    triangle.r = across([](const Corner& c) { return c.color.r; });
+    triangle.g = across([](const Corner& c) { return c.color.g; });
+    triangle.b = across([](const Corner& c) { return c.color.b; });
+    triangle.a = across([](const Corner& c) { return c.color.a; });
     triangle.isFlat = corners[0]->color == corners[1]->color && corners[1]->color == corners[2]->color;
     if (call.shading) {
-        triangle.worldX = plane(corners[0]->position.x, corners[1]->position.x, corners[2]->position.x);
-        triangle.worldY = plane(corners[0]->position.y, corners[1]->position.y, corners[2]->position.y);
-        triangle.screenX = plane(screens[0].x, screens[1].x, screens[2].x);
-        triangle.screenY = plane(screens[0].y, screens[1].y, screens[2].y);
+        triangle.worldX = across([](const Corner& c) { return c.world.x; });
+        triangle.worldY = across([](const Corner& c) { return c.world.y; });
+        triangle.screenX = across([](const Corner& c) { return c.screen.x; });
+        triangle.screenY = across([](const Corner& c) { return c.screen.y; });
     }
-
-    triangle.page = nullptr;
-    if (call.isPlain) return true;
-    triangle.u = plane(corners[0]->uv.x, corners[1]->uv.x, corners[2]->uv.x);
-    triangle.v = plane(corners[0]->uv.y, corners[1]->uv.y, corners[2]->uv.y);
-    // A flat value comes from the last corner; a page that the batch does not have reads as its first.
-    const std::size_t pageIndex = corners[2]->page;
-    const std::size_t pages = call.batch->pages.size();
-    triangle.page = call.pages[pageIndex < pages && pageIndex < call.pages.size() ? pageIndex : 0];
-    if (!triangle.page || triangle.page->levels.empty()) return false;
-    const Page::Level& full = triangle.page->levels[0];
+    triangle.page = page;
+    if (!page) return true;
+    triangle.u = across([](const Corner& c) { return c.uv.x; });
+    triangle.v = across([](const Corner& c) { return c.uv.y; });
+    const Page::Level& full = page->levels[0];
     const float w = static_cast<float>(full.width), h = static_cast<float>(full.height);
     const float ux = triangle.u.dx * w, vx = triangle.v.dx * h, uy = triangle.u.dy * w, vy = triangle.v.dy * h;
     const float rho = std::max(std::sqrt(ux * ux + vx * vx), std::sqrt(uy * uy + vy * vy));
-    triangle.level = LevelAt(*triangle.page, std::log2(rho) - 0.5f);
+    triangle.level = LevelAt(*page, std::log2(rho) - 0.5f);
     return true;
 }
 
@@ -274,9 +316,7 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
     const bool isTested = stencil.writeBits == 0 && stencil.testBits != 0;
     const bool byPixel = counts || call.shading || stencil.writeBits != 0;
 
-    Triangle triangle;
-    for (std::size_t index = 0; index + 2 < batch.indices.size(); index += 3) {
-        if (!SetUp(call, transform, box, &batch.indices[index], triangle)) continue;
+    const auto fill = [&](const Triangle& triangle) {
         for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y) {
             const auto [first, end] = triangle.Span(y, triangle.columnFirst, triangle.columnEnd);
             if (first >= end) continue;
@@ -296,6 +336,36 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
                 while (x < end && PassesStencil(stencil, stencilRow[x])) ++x;
                 if (runFirst < x) RunSpan(target, call, triangle, y, runFirst, x);
             }
+        }
+    };
+
+    Triangle triangle;
+    Corner corners[3], fan[9];
+    for (std::size_t index = 0; index + 2 < batch.indices.size(); index += 3) {
+        for (int i = 0; i < 3; ++i) {
+            const Vertex& vertex = pass.vertices[batch.indices[index + i]];
+            const Vec2 screen = transform.Screen(vertex.position);
+            const glm::vec4 color(vertex.color.r / 255.0f, vertex.color.g / 255.0f, vertex.color.b / 255.0f,
+                                  vertex.color.a / 255.0f);
+            corners[i] = {screen * 2.0f - 1.0f, screen, vertex.uv, vertex.position, color};
+        }
+        // A flat value comes from the last corner; a page that the batch does not have reads as its first.
+        const Page* page = nullptr;
+        if (!call.isPlain) {
+            const std::size_t pageIndex = pass.vertices[batch.indices[index + 2]].page;
+            page = call.pages[pageIndex < batch.pages.size() && pageIndex < call.pages.size() ? pageIndex : 0];
+            if (!page || page->levels.empty()) continue;
+        }
+        if (IsWithinViewport(corners[0]) && IsWithinViewport(corners[1]) && IsWithinViewport(corners[2])) {
+            const Corner* const three[3] = {&corners[0], &corners[1], &corners[2]};
+            if (SetUp(call, transform, box, three, page, triangle)) fill(triangle);
+            continue;
+        }
+        // What lies beyond the viewport is cut off first, which moves its edges by a fraction of a step.
+        const int count = Clipped(corners, fan);
+        for (int i = 1; i + 1 < count; ++i) {
+            const Corner* const three[3] = {&fan[0], &fan[i], &fan[i + 1]};
+            if (SetUp(call, transform, box, three, page, triangle)) fill(triangle);
         }
     }
 }
