@@ -142,28 +142,31 @@ protected:
         return pixels;
     }
 
-    static soft::Target DrawSoftly(const Scene& scene, std::vector<std::uint8_t>* counts = nullptr) {
+    /// In bands of rows, one after another, as threads would draw them.
+    static soft::Target DrawSoftly(const Scene& scene, std::vector<std::uint8_t>* counts = nullptr, int bands = 1) {
         std::map<const Texture*, std::unique_ptr<SoftPage>> pages;
         for (const auto& [texture, mipmapped] : scene.mipmapped) {
             pages[texture] = std::make_unique<SoftPage>(*texture, mipmapped);
         }
         soft::Target target(scene.width, scene.height);
-        const soft::Band band{0, scene.height};
-        soft::Clear(target, {{0, 0}, {static_cast<float>(scene.width), static_cast<float>(scene.height)}},
-                    Color::Black(), band);
-        soft::ClearStencil(target, band);
-        for (const RenderPass& pass : scene.passes) {
-            if (pass.clear) soft::Clear(target, pass.viewport, *pass.clear, band);
-            for (const Batch& batch : pass.batches) {
-                soft::Call call{.pass = &pass, .batch = &batch};
-                call.isPlain = batch.pages.size() == 1 && batch.pages[0].texture == Picture::White().Data().texture;
-                for (std::size_t i = 0; i < batch.pages.size(); ++i) {
-                    call.pages[i] = call.isPlain ? nullptr : &pages.at(batch.pages[i].texture.get())->page;
-                }
-                if (counts) {
-                    soft::Count(target, call, band, *counts);
-                } else {
-                    soft::Draw(target, call, band);
+        for (int part = 0; part < bands; ++part) {
+            const soft::Band band{scene.height * part / bands, scene.height * (part + 1) / bands};
+            soft::Clear(target, {{0, 0}, {static_cast<float>(scene.width), static_cast<float>(scene.height)}},
+                        Color::Black(), band);
+            soft::ClearStencil(target, band);
+            for (const RenderPass& pass : scene.passes) {
+                if (pass.clear) soft::Clear(target, pass.viewport, *pass.clear, band);
+                for (const Batch& batch : pass.batches) {
+                    soft::Call call{.pass = &pass, .batch = &batch};
+                    call.isPlain = batch.pages.size() == 1 && batch.pages[0].texture == Picture::White().Data().texture;
+                    for (std::size_t i = 0; i < batch.pages.size(); ++i) {
+                        call.pages[i] = call.isPlain ? nullptr : &pages.at(batch.pages[i].texture.get())->page;
+                    }
+                    if (counts) {
+                        soft::Count(target, call, band, *counts);
+                    } else {
+                        soft::Draw(target, call, band);
+                    }
                 }
             }
         }
@@ -429,6 +432,8 @@ TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
     EXPECT_LE(difference.worst, 2);
     EXPECT_EQ(difference.faraway, 0);
 
+    EXPECT_EQ(DrawSoftly(scene, nullptr, 5).color, DrawSoftly(scene).color) << "drawn in bands";
+
     std::vector<std::uint8_t> counts(static_cast<std::size_t>(scene.width) * scene.height);
     DrawSoftly(scene, &counts);
     std::int64_t fragments = 0;
@@ -446,12 +451,20 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
     };
     int drawn = 0;
     for (int i = 0; i < 2000; ++i) {
-        soft::Span span{.level = &page.page.levels[0], .origin = between(-5, 40)};
+        // Pages and plain colours, tinted or not, flat or changing.
+        soft::Span span{.level = i % 4 == 3 ? nullptr : &page.page.levels[0], .origin = between(-5, 40)};
         span.u = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
         span.v = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
         if (i % 50 == 0) span.u.dx = 1e9f;  // far outside the page
-        span.isTinted = i % 2 == 0;
-        span.tint = {between(0, 1), between(0, 1), between(0, 1), between(0, 1.1f)};
+        span.isFlat = i % 5 != 0;
+        for (soft::Span::Line& line : span.color) {
+            line = span.isFlat ? soft::Span::Line{between(-0.1f, 1.1f)}
+                               : soft::Span::Line{between(-0.1f, 1.1f), between(-0.05f, 0.05f), between(-0.2f, 0.2f)};
+        }
+        if (span.isFlat && i % 2 == 0) {
+            span.isWhite = true;
+            for (soft::Span::Line& line : span.color) line = {1};
+        }
         span.isBlended = i % 3 != 0;
         std::vector<Pixel> plain(64), wide;
         for (Pixel& p : plain)
@@ -513,7 +526,15 @@ TEST(SoftSpanTest, DISABLED_MeasuresALayer) {
             soft::FillSpanPlainly(span, target.color.data() + y * WIDTH, 0, WIDTH);
         }
     });
-    fmt::print("a blended layer: {:.2f} ms, tinted {:.2f} ms, one pixel at a time {:.2f} ms\n", drawn, tinted, plain);
+    Batch gradient = PlainBatch();
+    AddQuad(pass, gradient, {{0, 0}, {WIDTH, HEIGHT}}, WHOLE, {200, 180, 160, 220});
+    pass.vertices[4].color = {10, 20, 30, 40};
+    pass.batches = {gradient};
+    call.batch = &pass.batches[0];
+    call.isPlain = true;
+    const double blended = median([&] { soft::Draw(target, call, {0, HEIGHT}); });
+    fmt::print("a blended layer: {:.2f} ms, tinted {:.2f} ms, one pixel at a time {:.2f} ms; a gradient {:.2f} ms\n",
+               drawn, tinted, plain, blended);
 }
 
 }  // namespace

@@ -277,13 +277,13 @@ void RunPixels(Target& target, const Call& call, const Triangle& triangle, int y
     }
 }
 
-/// Draws a run of pixels that all pass the stencil, with one colour over the triangle and no shader.
+/// Draws a run of pixels that all pass the stencil, without a shader.
 void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, int first, int end) {
     Pixel* row = target.color.data() + static_cast<std::size_t>(y) * target.width;
-    const glm::vec4 tint(triangle.r.at, triangle.g.at, triangle.b.at, triangle.a.at);
-    if (!triangle.page) {
-        const Pixel color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-        if (call.batch->solid || color.a == 255) {
+    const bool isBlended = !call.batch->solid;
+    if (!triangle.page && triangle.isFlat) {
+        const Pixel color{ToByte(triangle.r.at), ToByte(triangle.g.at), ToByte(triangle.b.at), ToByte(triangle.a.at)};
+        if (!isBlended || color.a == 255) {
             std::fill(row + first, row + end, color);
         } else {
             for (int x = first; x < end; ++x) row[x] = Blend(color, row[x]);
@@ -291,15 +291,19 @@ void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, 
         return;
     }
     const float fy = static_cast<float>(y) + 0.5f - triangle.origin.y;
-    const Span span{
-        .level = &triangle.page->levels[triangle.level],
+    const auto line = [fy](const Plane& plane) { return Span::Line{plane.at, plane.dx, plane.dy * fy}; };
+    Span span{
+        .level = triangle.page ? &triangle.page->levels[triangle.level] : nullptr,
         .origin = triangle.origin.x,
-        .u = {triangle.u.at, triangle.u.dx, triangle.u.dy * fy},
-        .v = {triangle.v.at, triangle.v.dx, triangle.v.dy * fy},
-        .tint = tint,
-        .isTinted = tint != glm::vec4(1.0f),
-        .isBlended = !call.batch->solid,
+        .color = {line(triangle.r), line(triangle.g), line(triangle.b), line(triangle.a)},
+        .isFlat = triangle.isFlat,
+        .isBlended = isBlended,
     };
+    if (triangle.page) {
+        span.u = line(triangle.u);
+        span.v = line(triangle.v);
+    }
+    span.isWhite = span.isFlat && triangle.r.at == 1 && triangle.g.at == 1 && triangle.b.at == 1 && triangle.a.at == 1;
     FillSpan(span, row, first, end);
 }
 
@@ -320,7 +324,7 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
         for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y) {
             const auto [first, end] = triangle.Span(y, triangle.columnFirst, triangle.columnEnd);
             if (first >= end) continue;
-            if (byPixel || !triangle.isFlat) {
+            if (byPixel) {
                 RunPixels(target, call, triangle, y, first, end, counts);
                 continue;
             }

@@ -34,12 +34,15 @@ Position PositionOf(const Page::Level& level, float u, float v) {
     return {si >> 8, ti >> 8, si & 255, ti & 255};
 }
 
-Pixel TintedPixel(Pixel t, const glm::vec4& tint) {
-    const glm::vec4 color = glm::vec4(t.r, t.g, t.b, t.a) / 255.0f * tint;
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
+Pixel ToPixel(const glm::vec4& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+Pixel TintedPixel(Pixel t, const glm::vec4& tint) { return ToPixel(glm::vec4(t.r, t.g, t.b, t.a) / 255.0f * tint); }
 
 float Along(const Span::Line& line, float fx) { return line.at + line.dx * fx + line.row; }
+
+glm::vec4 FlatColor(const Span& span) {
+    return {span.color[0].at, span.color[1].at, span.color[2].at, span.color[3].at};
+}
 
 const bool HAS_WIDE_PATH = __builtin_cpu_supports("avx2");
 
@@ -60,10 +63,19 @@ Pixel Filter(const Page::Level& level, float u, float v) {
 }
 
 void FillSpanPlainly(const Span& span, Pixel* row, int first, int end) {
+    const glm::vec4 flat = FlatColor(span);
     for (int x = first; x < end; ++x) {
         const float fx = static_cast<float>(x) + 0.5f - span.origin;
-        Pixel color = Filter(*span.level, Along(span.u, fx), Along(span.v, fx));
-        if (span.isTinted) color = TintedPixel(color, span.tint);
+        const glm::vec4 tint = span.isFlat ? flat
+                                           : glm::vec4(Along(span.color[0], fx), Along(span.color[1], fx),
+                                                       Along(span.color[2], fx), Along(span.color[3], fx));
+        Pixel color;
+        if (!span.level) {
+            color = ToPixel(tint);
+        } else {
+            color = Filter(*span.level, Along(span.u, fx), Along(span.v, fx));
+            if (!span.isWhite) color = TintedPixel(color, tint);
+        }
         row[x] = span.isBlended ? Blend(color, row[x]) : color;
     }
 }
@@ -79,12 +91,15 @@ WIDE __m256i Lerp16(__m256i a, __m256i b, __m256i weight) {
     return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
 }
 
+/// As ToByte does, eight at a time.
+WIDE __m256i ToBytes(__m256 color) {
+    color = _mm256_max_ps(_mm256_min_ps(color, _mm256_set1_ps(1.0f)), _mm256_setzero_ps());
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(color, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+}
+
 /// Eight channels of 32 bits, as TintedPixel does.
 WIDE __m256i Tint32(__m256i channels, __m256 tint) {
-    const __m256 bytes = _mm256_set1_ps(255.0f);
-    __m256 color = _mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(channels), bytes), tint);
-    color = _mm256_max_ps(_mm256_min_ps(color, _mm256_set1_ps(1.0f)), _mm256_setzero_ps());
-    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(color, bytes), _mm256_set1_ps(0.5f)));
+    return ToBytes(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(channels), _mm256_set1_ps(255.0f)), tint));
 }
 
 /// Four pixels, their channels in 16 bits each.
@@ -108,8 +123,43 @@ WIDE __m256i Clamped(__m256i value, __m256i last) {
 
 }  // namespace
 
+/// Colours alone, which change along the span.
+__attribute__((target("avx2"))) void FillColorsWidely(const Span& span, Pixel* row, int first, int end) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zero = _mm256_setzero_si256();
+    const __m256 toCentre = _mm256_set1_ps(0.5f), origin = _mm256_set1_ps(span.origin);
+    int x = first;
+    for (; x + 8 <= end; x += 8) {
+        const __m256 fx = _mm256_sub_ps(
+            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), toCentre), origin);
+        __m256i pixels = zero;
+        for (int c = 0; c < 4; ++c) {
+            const Span::Line& line = span.color[c];
+            const __m256 value =
+                _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(line.at), _mm256_mul_ps(_mm256_set1_ps(line.dx), fx)),
+                              _mm256_set1_ps(line.row));
+            pixels = _mm256_or_si256(pixels, _mm256_sllv_epi32(ToBytes(value), _mm256_set1_epi32(8 * c)));
+        }
+        auto* out = reinterpret_cast<__m256i*>(row + x);
+        if (span.isBlended) {
+            const __m256i under = _mm256_loadu_si256(out);
+            pixels = _mm256_packus_epi16(Over16(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi8(under, zero)),
+                                         Over16(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi8(under, zero)));
+        }
+        _mm256_storeu_si256(out, pixels);
+    }
+    FillSpanPlainly(span, row, x, end);
+}
+
 __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row, int first, int end) {
     if (!HAS_WIDE_PATH) return false;
+    if (!span.level) {
+        FillColorsWidely(span, row, first, end);
+        return true;
+    }
+    if (!span.isFlat) {
+        FillSpanPlainly(span, row, first, end);
+        return true;
+    }
     const Page::Level& level = *span.level;
     const auto* texels = reinterpret_cast<const int*>(level.pixels);
     const __m256 width = _mm256_set1_ps(static_cast<float>(level.width));
@@ -123,8 +173,8 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
     const __m256 toCentre = _mm256_set1_ps(0.5f), origin = _mm256_set1_ps(span.origin);
     const __m256 uAt = _mm256_set1_ps(span.u.at), uDx = _mm256_set1_ps(span.u.dx), uRow = _mm256_set1_ps(span.u.row);
     const __m256 vAt = _mm256_set1_ps(span.v.at), vDx = _mm256_set1_ps(span.v.dx), vRow = _mm256_set1_ps(span.v.row);
-    const __m256 tint = _mm256_setr_ps(span.tint.r, span.tint.g, span.tint.b, span.tint.a, span.tint.r, span.tint.g,
-                                       span.tint.b, span.tint.a);
+    const glm::vec4 flat = FlatColor(span);
+    const __m256 tint = _mm256_setr_ps(flat.r, flat.g, flat.b, flat.a, flat.r, flat.g, flat.b, flat.a);
     int x = first;
     for (; x + 8 <= end; x += 8) {
         const __m256 fx = _mm256_sub_ps(
@@ -151,7 +201,7 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
                              Lerp16(_mm256_unpacklo_epi8(p10, zero), _mm256_unpacklo_epi8(p11, zero), wxLow), wyLow);
         __m256i high = Lerp16(Lerp16(_mm256_unpackhi_epi8(p00, zero), _mm256_unpackhi_epi8(p01, zero), wxHigh),
                               Lerp16(_mm256_unpackhi_epi8(p10, zero), _mm256_unpackhi_epi8(p11, zero), wxHigh), wyHigh);
-        if (span.isTinted) {
+        if (!span.isWhite) {
             low = Tint16(low, tint);
             high = Tint16(high, tint);
         }

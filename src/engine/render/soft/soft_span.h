@@ -31,17 +31,18 @@ inline Pixel Blend(Pixel source, Pixel under) {
 /// blends rounded to 8 bits.
 Pixel Filter(const Page::Level& level, float u, float v);
 
-/// A run of pixels of one row of a triangle with one colour, all of which are drawn.
+/// A run of pixels of one row of a triangle, all of which are drawn.
 struct Span {
-    const Page::Level* level = nullptr;
-    float origin = 0;  // the x from which the triangle's attributes step
+    const Page::Level* level = nullptr;  // none: every texel is white
+    float origin = 0;                    // the x from which the triangle's attributes step
     /// At pixel x: at + dx * (x + 0.5 - origin) + row.
     struct Line {
         float at = 0, dx = 0, row = 0;
     };
     Line u, v;
-    glm::vec4 tint{1.0f};   // premultiplied, 0 to 1
-    bool isTinted = false;  // otherwise the tint is white
+    std::array<Line, 4> color;  // premultiplied, 0 to 1
+    bool isFlat = true;         // one colour all along: each line's `at`
+    bool isWhite = false;       // and that is white, so texels are drawn as they are
     bool isBlended = false;
 };
 
