@@ -304,6 +304,20 @@ std::vector<Case> Cases() {
                              [=](Scene& s) { ShowPage(s, LARGE, true, scale, degrees, false); }, 1});
         }
     }
+    // Halfway between two levels, the even one: exactly 2, 4 and 8 texels a pixel.
+    for (const float scale : {0.5f, 0.25f, 0.125f}) {
+        for (const float at : {0.0f, 5.5f}) {
+            cases.push_back({fmt::format("mipmaps at exactly {} from {}", scale, at), [=](Scene& s) {
+                                 RenderPass pass = WholePass(s);
+                                 Batch batch = PageBatch({LARGE}, true);
+                                 AddQuad(pass, batch, {{at, at + 0.3f}, {at + 256 * scale, at + 0.3f + 256 * scale}},
+                                         WHOLE, {255, 255, 255, 255});
+                                 pass.batches.push_back(batch);
+                                 s.passes.push_back(pass);
+                                 s.mipmapped[LARGE.get()] = true;
+                             }});
+        }
+    }
     cases.push_back({"masks with a cutoff, drawn in and out of",
                      [](Scene& s) {
                          RenderPass pass = WholePass(s);

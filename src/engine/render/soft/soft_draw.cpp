@@ -74,10 +74,10 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
 
-/// The level that a read picks: none finer than the first, and halfway between two, the finer.
+/// The level that a read picks: the nearest, none finer than the first, and halfway between two, the even one.
 int LevelAt(const Page& page, float lambda) {
     if (!(lambda > 0) || page.levels.size() == 1) return 0;
-    const int level = static_cast<int>(std::ceil(lambda - 0.5f));
+    const int level = static_cast<int>(std::nearbyint(lambda));
     return std::clamp(level, 0, static_cast<int>(page.levels.size()) - 1);
 }
 
