@@ -8,6 +8,7 @@
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/device_choice.h"
 #include "engine/render/graphics.h"
 #include "host/frame_pacer.h"
 #include "services/platform/device.h"
@@ -41,7 +42,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options) : _run(options.run) {
     FitScreenToWindow();
     if (!options.mute) Audio::InstallDevice(OpenSystemAudioDevice);
     // Made now rather than in the first frame, so that a context that cannot build the shaders stops the launch.
-    auto device = std::make_shared<std::unique_ptr<RenderDevice>>(MakeGlesDevice());
+    auto device = std::make_shared<std::unique_ptr<RenderDevice>>(MakeChosenDevice({}));
     Zelva::Device::InstallBrowser([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("No browser opened: {}", SDL_GetError());
     });

@@ -5,6 +5,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/soft/soft_device.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
 
@@ -26,7 +27,7 @@ protected:
         _window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL);
         _context = SDL_GL_CreateContext(_window);
         ASSERT_TRUE(_context) << SDL_GetError();
-        Graphics::InstallDevice(MakeGlesDevice);
+        UseDevice(DrawsInMemory());
         Screen::Resize(400, 400);
         camera = Build("{name: Camera, tag: MainCamera, components: {Camera: {size: 2}}}")->GetComponent<Camera>();
     }
@@ -36,6 +37,17 @@ protected:
         SDL_GL_DeleteContext(_context);
         SDL_DestroyWindow(_window);
         SDL_VideoQuit();
+    }
+
+    /// The OpenGL device, unless a test says otherwise.
+    virtual bool DrawsInMemory() const { return false; }
+
+    static void UseDevice(bool inMemory) {
+        if (inMemory) {
+            Graphics::InstallDevice([] { return MakeSoftDevice({}); });
+        } else {
+            Graphics::InstallDevice(MakeGlesDevice);
+        }
     }
 
     static Ref<Sprite> Show(const TexturePtr& texture) {
@@ -59,6 +71,12 @@ protected:
 private:
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
+};
+
+/// The same, once with each device (instantiated in drawing_test.cpp).
+class EachDeviceTest : public DrawingTest, public testing::WithParamInterface<bool> {
+protected:
+    bool DrawsInMemory() const override { return GetParam(); }
 };
 
 }  // namespace engine

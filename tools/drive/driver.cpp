@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/device_choice.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
@@ -112,7 +113,8 @@ void Driver::Launch() {
     _run = std::make_unique<host::GameRun>(options);
     _run->Begin([this] {
         if (!_surface) _surface = host::Window::OpenOffscreen();
-        return MakeGlesDevice();
+        // The surface shows nothing: pictures are taken by drawing into textures.
+        return MakeChosenDevice([](const soft::Target&) {});
     });
 }
 

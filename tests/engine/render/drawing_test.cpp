@@ -13,6 +13,10 @@ using namespace engine;
 
 namespace {
 
+INSTANTIATE_TEST_SUITE_P(, EachDeviceTest, testing::Bool(), [](const testing::TestParamInfo<bool>& device) {
+    return device.param ? "InMemory" : "OpenGl";
+});
+
 const Shader RIGHT_OF_EDGE("TestRightOfEdge", R"(
     uniform float _Edge;
     vec4 Shade(vec4 color) { return color * step(_Edge, vWorld.x); })");
@@ -25,7 +29,7 @@ TexturePtr WriteStripedPage(const std::filesystem::path& file) {
     return page;
 }
 
-TEST_F(DrawingTest, SortsByOrderThenLowerYAndGroupsSortAsOne) {
+TEST_P(EachDeviceTest, SortsByOrderThenLowerYAndGroupsSortAsOne) {
     Build(R"(
 name: Scene
 children:
@@ -42,7 +46,7 @@ children:
     ExpectPixels({{{-1, 0}, RED}, {{-1, 0.5f}, GREEN}, {{1, 0}, BLUE}, {{1.4f, 0}, RED}, {{1.6f, 0}, GREEN}});
 }
 
-TEST_F(DrawingTest, BlendsNormallyAndAdditively) {
+TEST_P(EachDeviceTest, BlendsNormallyAndAdditively) {
     Build(R"(
 name: Scene
 components: {Sprite: {color: "#f00", size: 4}}
@@ -53,7 +57,7 @@ children:
     ExpectPixels({{{-1, 0}, {127, 0, 128}}, {{1, 0}, {255, 255, 0}}});
 }
 
-TEST_F(DrawingTest, AMaskActsOnlyInItsGroupAndLeavesNothingBehind) {
+TEST_P(EachDeviceTest, AMaskActsOnlyInItsGroupAndLeavesNothingBehind) {
     Build(R"(
 name: Scene
 children:
@@ -68,7 +72,7 @@ children:
 }
 
 // Pages of other sizes may be bound in another order than the batch's.
-TEST_F(DrawingTest, PagesShareCallsWithoutChangingWhatIsInFront) {
+TEST_P(EachDeviceTest, PagesShareCallsWithoutChangingWhatIsInFront) {
     std::vector<TexturePtr> pages;
     for (int i = 0; i < 8; ++i) {
         pages.push_back(i % 2 == 0 ? Texture::Create(10, 10, RED) : Texture::Create(16, 16, GREEN));
@@ -80,7 +84,7 @@ TEST_F(DrawingTest, PagesShareCallsWithoutChangingWhatIsInFront) {
     ExpectPixels({{{0.75f, 0}, RED}, {{-0.75f, 0}, RED}, {{-0.25f, 0}, GREEN}, {{1.75f, 0}, GREEN}});
 }
 
-TEST_F(DrawingTest, ALargePictureKeepsItsHolesAndShowsAppliedChanges) {
+TEST_P(EachDeviceTest, ALargePictureKeepsItsHolesAndShowsAppliedChanges) {
     Build(R"({name: Back, components: {Sprite: {color: "#00f", size: 4, order: -1}}})");
     const TexturePtr texture = Texture::Create(400, 400, RED);
     Show(texture);
@@ -92,7 +96,7 @@ TEST_F(DrawingTest, ALargePictureKeepsItsHolesAndShowsAppliedChanges) {
 }
 
 // Also where the mipmaps leave out a line of an odd side.
-TEST_F(DrawingTest, ShrunkPicturesAreSmooth) {
+TEST_P(EachDeviceTest, ShrunkPicturesAreSmooth) {
     for (const int side : {256, 253}) {
         const TexturePtr stripes = Texture::Create(side, side, BLACK);
         for (int y = 0; y < side; ++y) {
@@ -106,7 +110,7 @@ TEST_F(DrawingTest, ShrunkPicturesAreSmooth) {
     ExpectPixels({{{-1, 0}, grey}, {{-0.99f, 0}, grey}, {{-0.98f, 0}, grey}, {{1, 0}, grey}, {{1.01f, 0}, grey}});
 }
 
-TEST_F(DrawingTest, APageThatWasOnlyDrawnSmallIsSharpWhenItGrows) {
+TEST_P(EachDeviceTest, APageThatWasOnlyDrawnSmallIsSharpWhenItGrows) {
     const TemporaryFolder folder;
     const TexturePtr drawn = WriteStripedPage(folder / "page.png");
     const Ref<Sprite> sprite = Show(Texture::Lazy(folder / "page.png", 200, 300, drawn->CoverMap()));
@@ -118,7 +122,7 @@ TEST_F(DrawingTest, APageThatWasOnlyDrawnSmallIsSharpWhenItGrows) {
 }
 
 // A page whose file has gone shows whether the device still has its copy.
-TEST_F(DrawingTest, PagesOutOfSightAreFreedOnlyWhenTheyOutgrowTheBudget) {
+TEST_P(EachDeviceTest, PagesOutOfSightAreFreedOnlyWhenTheyOutgrowTheBudget) {
     const TemporaryFolder folder;
     ASSERT_TRUE(Texture::Create(64, 64, RED)->WritePng(folder / "page.png"));
     const Ref<Sprite> sprite = Show(Texture::Lazy(folder / "page.png", 64, 64));
@@ -143,7 +147,7 @@ TEST_F(DrawingTest, PagesOutOfSightAreFreedOnlyWhenTheyOutgrowTheBudget) {
 
 // The file goes once the page has been read ahead, so only what was read can draw it.
 // Drawing reads ahead the pages just out of sight, at the size at which they are seen there.
-TEST_F(DrawingTest, APageReadAheadDrawsAsItWouldHaveAndIsSharpWhenItGrows) {
+TEST_P(EachDeviceTest, APageReadAheadDrawsAsItWouldHaveAndIsSharpWhenItGrows) {
     const TemporaryFolder folder;
     WriteStripedPage(folder / "page.png");
     const Ref<Sprite> sprite = Show(Texture::Lazy(folder / "page.png", 200, 300));
@@ -159,7 +163,7 @@ TEST_F(DrawingTest, APageReadAheadDrawsAsItWouldHaveAndIsSharpWhenItGrows) {
 }
 
 // Two calls would draw the page, one of them at full size, and the large one comes into sight.
-TEST_F(DrawingTest, APageJustOutOfSightBothSmallAndLargeIsReadOnceAndSharp) {
+TEST_P(EachDeviceTest, APageJustOutOfSightBothSmallAndLargeIsReadOnceAndSharp) {
     const TemporaryFolder folder;
     WriteStripedPage(folder / "page.png");
     const TexturePtr page = Texture::Lazy(folder / "page.png", 200, 300);
@@ -182,7 +186,7 @@ TEST_F(DrawingTest, APageJustOutOfSightBothSmallAndLargeIsReadOnceAndSharp) {
     EXPECT_EQ(TakeErrors().size(), 0);
 }
 
-TEST_F(DrawingTest, ADamagedPageReadAheadIsReportedOnlyOnceItIsDrawn) {
+TEST_P(EachDeviceTest, ADamagedPageReadAheadIsReportedOnlyOnceItIsDrawn) {
     const TemporaryFolder folder;
     std::ofstream(folder / "page.png") << "not a picture";
     Build(R"({name: Back, components: {Sprite: {color: "#00f", size: 4, order: -1}}})");
@@ -197,7 +201,7 @@ TEST_F(DrawingTest, ADamagedPageReadAheadIsReportedOnlyOnceItIsDrawn) {
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
-TEST_F(DrawingTest, SlicesKeepTheirBorderAndTilesScroll) {
+TEST_P(EachDeviceTest, SlicesKeepTheirBorderAndTilesScroll) {
     const TexturePtr halves = Texture::Create(100, 100, RED);
     for (int i = 0; i < 100 * 100; ++i) halves->EditPixels()[i] = i % 100 < 50 ? RED : GREEN;
     const Ref<Sprite> sprite = Make<Sprite>();
@@ -211,7 +215,7 @@ TEST_F(DrawingTest, SlicesKeepTheirBorderAndTilesScroll) {
     ExpectPixels({{{-1.8f, 0}, RED}, {{-1.7f, 0}, GREEN}, {{1.7f, 0}, GREEN}, {{1.8f, 0}, RED}});
 }
 
-TEST_F(DrawingTest, AMeshNeverShowsWhatLiesBeyondItsPicturesTrim) {
+TEST_P(EachDeviceTest, AMeshNeverShowsWhatLiesBeyondItsPicturesTrim) {
     Build("{name: Line, components: {LineRenderer: {points: [[-2, 0], [2, 0]], startWidth: 1, endWidth: 1}}}")
         ->GetComponent<Ribbon>()
         ->picture = Picture({.texture = Texture::Create(8, 8, RED), .size = {16, 8}, .trim = {{0.5f, 0}, {1, 1}}});
@@ -219,7 +223,7 @@ TEST_F(DrawingTest, AMeshNeverShowsWhatLiesBeyondItsPicturesTrim) {
 }
 
 // Only an opaque mesh over opaque texels may be drawn without blending.
-TEST_F(DrawingTest, AGradientRunsFromTopToBottomAndMeshesBlendWhereTheyShowThrough) {
+TEST_P(EachDeviceTest, AGradientRunsFromTopToBottomAndMeshesBlendWhereTheyShowThrough) {
     Build(R"(
 name: Scene
 children:
@@ -238,6 +242,7 @@ children:
                   {{0, -1.5f}, RED}});
 }
 
+// Drawn in memory, a shader needs a drawing of its own in code, which this one has not.
 TEST_F(DrawingTest, EachRendererHasItsOwnMaterialValues) {
     Build(R"(
 name: Scene
@@ -248,7 +253,7 @@ children:
     ExpectPixels({{{0, 1}, BLACK}, {{1.5f, 1}, WHITE}, {{0, -1}, WHITE}, {{-1.5f, -1}, BLACK}});
 }
 
-TEST_F(DrawingTest, APhotoHoldsOnlyItsCamerasLayersTheRightWayUp) {
+TEST_P(EachDeviceTest, APhotoHoldsOnlyItsCamerasLayersTheRightWayUp) {
     Build(R"({name: Cat, position: [0, 1], components: {Sprite: {color: "#f00", size: 2}}})");
     Build(R"({name: Hud, layer: UI, components: {Sprite: {color: "#0f0", size: 4, order: 5}}})");
     camera->cullingMask = ~LayerMask::Of({"UI"});

@@ -6,7 +6,7 @@ using namespace engine;
 namespace {
 
 // A unit is 100 pixels here, so a sprite of one unit covers 10 000.
-TEST_F(DrawingTest, CountsTheFragmentsShadedAndLeavesThePictureAlone) {
+TEST_P(EachDeviceTest, CountsTheFragmentsShadedAndLeavesThePictureAlone) {
     const Ref<SceneObject> scene = Build(R"(
 name: Scene
 children:

@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace {
 
-TEST_F(DrawingTest, ACanvasFillsMasksAndFadesAmongSprites) {
+TEST_P(EachDeviceTest, ACanvasFillsMasksAndFadesAmongSprites) {
     Build(R"(
 name: Scene
 children:

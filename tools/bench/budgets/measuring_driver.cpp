@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
+#include "engine/render/device_choice.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
 #include "host/frame_pacer.h"
@@ -32,7 +33,7 @@ MeasuringDriver::MeasuringDriver(host::Window& window) : _window(window) {
 MeasuringDriver::~MeasuringDriver() { Quit(); }
 
 void MeasuringDriver::UseDevices() {
-    Graphics::InstallDevice(MakeGlesDevice);
+    Graphics::InstallDevice([] { return MakeChosenDevice({}); });
     Audio::InstallDevice(OpenSystemAudioDevice);
 }
 

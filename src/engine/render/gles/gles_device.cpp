@@ -46,13 +46,6 @@ private:
     std::array<GLuint, 2> _buffers{};
 };
 
-void Unpremultiply(std::span<Pixel> pixels) {
-    for (Pixel& pixel : pixels) {
-        if (pixel.a == 0 || pixel.a == 255) continue;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
-    }
-}
-
 void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
 
 void SetColorWrites(bool enabled) { glColorMask(enabled, enabled, enabled, enabled); }

@@ -1,78 +1,12 @@
 #include "engine/render/gles/gles_textures.h"
 
-#include <malloc.h>
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <bit>
-#include <new>
-
-#include "engine/core/workers.h"
 
 namespace engine {
 namespace {
 
-/// Beyond this, copies that are not on screen go, the longest unused first.
-constexpr std::size_t BUDGET_BYTES = std::size_t{96} << 20;
-/// Smaller mipmaps would mix a picture with its neighbours on the page.
-constexpr int LAST_MIPMAP = 3;
 constexpr int ROWS_PER_UPLOAD = 64;
-/// Pages read ahead wait in memory until they are drawn. Beyond this, no more are read, unless none waits.
-constexpr std::size_t READ_AHEAD_BYTES = std::size_t{48} << 20;
-
-Pixel Premultiplied(Pixel pixel) {
-    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
-
-void Premultiply(std::span<const Pixel> row, std::span<Pixel> into) {
-    std::ranges::transform(row, into.begin(), [](Pixel pixel) {
-        return pixel.a == 255 ? pixel : pixel.a == 0 ? Pixel() : Premultiplied(pixel);
-    });
-}
-
-/// Each channel in 16 bits of its own, so that four pixels can be summed at once.
-std::uint64_t Spread(Pixel pixel) {
-    std::uint64_t bits = std::bit_cast<std::uint32_t>(pixel);
-    bits = (bits | bits << 16) & 0x0000ffff0000ffff;
-    return (bits | bits << 8) & 0x00ff00ff00ff00ff;
-}
-
-Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
-    std::uint64_t bits = (Spread(a) + Spread(b) + Spread(c) + Spread(d) + 0x0002000200020002) >> 2 & 0x00ff00ff00ff00ff;
-    bits = (bits | bits >> 8) & 0x0000ffff0000ffff;
-    return std::bit_cast<Pixel>(static_cast<std::uint32_t>(bits | bits >> 16));
-}
-
-/// Each pixel of `into` becomes the mean of a square of four.
-void Halve(std::span<const Pixel> lower, std::span<const Pixel> upper, std::span<Pixel> into) {
-    for (std::size_t x = 0; x < into.size(); ++x) {
-        into[x] = Mean(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
-    }
-}
-
-bool CanBeHalved(const Texture& texture) { return texture.Width() % 2 == 0 && texture.Height() % 2 == 0; }
-
-/// Turns rows, the top one first, into what the device takes: premultiplied, and halved if so asked.
-class RowPacker {
-public:
-    RowPacker(int sourceWidth, bool halved)
-        : _halved(halved), _pair{std::vector<Pixel>(sourceWidth), std::vector<Pixel>(sourceWidth)} {}
-
-    /// True when row sourceY / Step() of `into` is finished.
-    bool Add(int sourceY, std::span<const Pixel> row, std::span<Pixel> into) {
-        Premultiply(row, _halved ? _pair[sourceY % 2] : into);
-        if (sourceY % Step() != 0) return false;
-        if (_halved) Halve(_pair[0], _pair[1], into);
-        return true;
-    }
-
-    int Step() const { return _halved ? 2 : 1; }
-
-private:
-    bool _halved;
-    std::array<std::vector<Pixel>, 2> _pair;
-};
 
 /// In bands, so that a page is never whole in memory beside the device's copy.
 void Upload(const Texture& texture, bool halved) {
@@ -92,56 +26,7 @@ void Upload(const Texture& texture, bool halved) {
     texture.DropPixels();
 }
 
-/// The sizes of a copy's levels, the full one first, and where each starts when all are kept one after another.
-struct Level {
-    int width = 0, height = 0;
-    std::size_t start = 0;
-};
-
-std::vector<Level> LevelsOf(int width, int height, int lastLevel) {
-    std::vector<Level> levels{{width, height, 0}};
-    for (int level = 1; level <= lastLevel; ++level) {
-        const Level& above = levels.back();
-        levels.push_back({std::max(above.width / 2, 1), std::max(above.height / 2, 1),
-                          above.start + static_cast<std::size_t>(above.width) * above.height});
-    }
-    return levels;
-}
-
-/// Of the device's copy of a texture; without mipmaps, only the full level.
-std::vector<Level> LevelsOf(const Texture& texture, bool halved, bool withMipmaps) {
-    const int step = halved ? 2 : 1;
-    const int lastLevel = !withMipmaps ? 0 : halved ? LAST_MIPMAP - 1 : LAST_MIPMAP;
-    return LevelsOf(texture.Width() / step, texture.Height() / step, lastLevel);
-}
-
-std::size_t PixelsIn(const std::vector<Level>& levels) {
-    return levels.back().start + static_cast<std::size_t>(levels.back().width) * levels.back().height;
-}
-
-/// Fills each level after the first from the one above it, by the mean of each square of four. (The device's own way
-/// builds a program for each kind of size at its first use, which without a graphics card takes a tenth of a second.)
-void MakeMipmaps(std::span<Pixel> pixels, const std::vector<Level>& levels) {
-    for (std::size_t level = 1; level < levels.size(); ++level) {
-        const Level& above = levels[level - 1];
-        const Level& own = levels[level];
-        const auto row = [&](const Level& of, int y) {
-            return pixels.data() + of.start + std::size_t{1} * y * of.width;
-        };
-        // A line left over from an odd size is dropped, or stands in for its missing neighbour in a line of one.
-        const auto right = [&](int x) { return std::min(2 * x + 1, above.width - 1); };
-        for (int y = 0; y < own.height; ++y) {
-            const Pixel* lower = row(above, 2 * y);
-            const Pixel* upper = row(above, std::min(2 * y + 1, above.height - 1));
-            Pixel* into = row(own, y);
-            for (int x = 0; x < own.width; ++x) {
-                into[x] = Mean(lower[2 * x], lower[right(x)], upper[2 * x], upper[right(x)]);
-            }
-        }
-    }
-}
-
-void UploadMipmaps(std::span<const Pixel> pixels, const std::vector<Level>& levels) {
+void UploadMipmaps(std::span<const Pixel> pixels, const std::vector<PageLevel>& levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1));
     for (std::size_t level = 1; level < levels.size(); ++level) {
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width, levels[level].height, 0,
@@ -149,53 +34,19 @@ void UploadMipmaps(std::span<const Pixel> pixels, const std::vector<Level>& leve
     }
 }
 
-/// On a worker thread: the whole page as Upload would give it to the device, and the levels after the first if asked.
-GlesTextures::Buffer ReadAhead(const Texture::FileRows& rows, int sourceWidth, bool halved,
-                               const std::vector<Level>& levels) {
-    RowPacker packer(sourceWidth, halved);
-    GlesTextures::Buffer pixels(PixelsIn(levels));
-    const bool isWhole = rows([&](int sourceY, std::span<const Pixel> row) {
-        const auto y = static_cast<std::size_t>(sourceY / packer.Step());
-        packer.Add(sourceY, row, pixels.Pixels().subspan(y * levels[0].width, levels[0].width));
-    });
-    if (!isWhole) return {};
-    MakeMipmaps(pixels.Pixels(), levels);
-    return pixels;
-}
-
 /// The full level of the bound copy, as the device holds it, with room after it for the mipmaps.
-GlesTextures::Buffer ReadBack(GLuint name, const std::vector<Level>& levels) {
+PageBuffer ReadBack(GLuint name, const std::vector<PageLevel>& levels) {
     GLint drawnTo = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnTo);
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     glBindFramebuffer(GL_FRAMEBUFFER, reader);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-    GlesTextures::Buffer pixels(PixelsIn(levels));
+    PageBuffer pixels(PixelsIn(levels));
     glReadPixels(0, 0, levels[0].width, levels[0].height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnTo));
     glDeleteFramebuffers(1, &reader);
     return pixels;
-}
-
-/// Each page that the passes draw, once: sharp if any call draws it large, and shrunk if any draws it small. Taken
-/// call by call, a page drawn both ways would be read or copied at half its size and then again whole.
-std::vector<Batch::Page> PagesOf(std::span<const RenderPass> passes) {
-    std::vector<Batch::Page> pages;
-    for (const RenderPass& pass : passes) {
-        for (const Batch& batch : pass.batches) {
-            for (const Batch::Page& page : batch.pages) {
-                const auto found = std::ranges::find(pages, page.texture, &Batch::Page::texture);
-                if (found == pages.end()) {
-                    pages.push_back(page);
-                } else {
-                    found->sharp |= page.sharp;
-                    found->shrunk |= page.shrunk;
-                }
-            }
-        }
-    }
-    return pages;
 }
 
 GLuint CreateAndBind() {
@@ -213,203 +64,54 @@ GLuint CreateAndBind() {
 
 }  // namespace
 
-template <class Predicate>
-void GlesTextures::FreeIf(Predicate isUnwanted) {
-    std::erase_if(_copies, [&](const auto& entry) {
-        if (!isUnwanted(entry.second)) return false;
-        glDeleteTextures(1, &entry.second.name);
-        return true;
-    });
-}
+struct GlesTextures::Name : Held {
+    explicit Name(GLuint name) : name(name) {}
+    ~Name() override { glDeleteTextures(1, &name); }
 
-GlesTextures::~GlesTextures() {
-    FreeIf([](const Copy&) { return true; });
-}
+    GLuint name;
+};
 
 void GlesTextures::Bind(const Batch::Page& page, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     const Copy& copy = Prepare(page);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glBindTexture(GL_TEXTURE_2D, static_cast<const Name&>(*copy.held).name);
 }
 
 int GlesTextures::KindOf(const Batch::Page& page) const {
-    const auto found = _copies.find(page.texture.get());
-    if (found == _copies.end()) return 0;
-    const Copy& copy = found->second;
-    const int step = copy.isHalved ? 2 : 1;
+    const Copy* copy = Find(page);
+    if (!copy) return 0;
+    const int step = copy->isHalved ? 2 : 1;
     const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
     return isPowerOfTwo(page.texture->Width() / step) | isPowerOfTwo(page.texture->Height() / step) << 1 |
-           copy.hasMipmaps << 2;
-}
-
-GlesTextures::Copy& GlesTextures::Prepare(const Batch::Page& page) {
-    const TexturePtr& texture = page.texture;
-    Copy& copy = _copies[texture.get()];
-    copy.lastFrame = _frame;
-    const auto addMipmaps = [&copy](std::span<const Pixel> pixels, const std::vector<Level>& levels) {
-        UploadMipmaps(pixels, levels);
-        copy.bytes += copy.bytes / 3;
-        copy.hasMipmaps = true;
-    };
-
-    // An expired source means that this texture is new, perhaps at a dead one's address.
-    if (!HasCopy(page)) {
-        const bool halved = WouldHalve(page);
-        glDeleteTextures(1, &copy.name);
-        copy = {.source = texture, .version = texture->Version(), .isHalved = halved, .lastFrame = _frame};
-        copy.bytes = sizeof(Pixel) * texture->Width() * texture->Height() / (halved ? 4 : 1);
-        KeepWithinBudget();
-        copy.name = CreateAndBind();
-        const Buffer read = TakeReading(texture, halved);
-        const std::vector<Level> levels = LevelsOf(*texture, halved, true);
-        if (read.Pixels().empty()) {
-            Upload(*texture, halved);
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, levels[0].width, levels[0].height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         read.Pixels().data());
-            if (read.Pixels().size() == PixelsIn(levels)) addMipmaps(read.Pixels(), levels);
-        }
-        StartReads();
-    }
-    if (page.shrunk && !copy.hasMipmaps) {
-        glBindTexture(GL_TEXTURE_2D, copy.name);
-        const std::vector<Level> levels = LevelsOf(*texture, copy.isHalved, true);
-        const Buffer pixels = ReadBack(copy.name, levels);
-        MakeMipmaps(pixels.Pixels(), levels);
-        addMipmaps(pixels.Pixels(), levels);
-    }
-    return copy;
-}
-
-void GlesTextures::EndFrame() {
-    FreeIf([](const Copy& copy) { return copy.source.expired(); });
-    KeepWithinBudget();
-    ++_frame;
+           copy->hasMipmaps << 2;
 }
 
 // Uploads come before the frame's first drawing: without a graphics card, changing a texture that it reads, or
 // reading one back, waits until all that was drawn before it is finished.
 void GlesTextures::BeginFrame(std::span<const RenderPass> passes) {
-    for (const RenderPass& pass : passes) {
-        for (const Batch& batch : pass.batches) {
-            for (const Batch::Page& page : batch.pages) _copies[page.texture.get()].lastFrame = _frame;
-        }
-    }
     glActiveTexture(GL_TEXTURE0);
-    for (const Batch::Page& page : PagesOf(passes)) Prepare(page);
+    PageCopies::BeginFrame(passes);
 }
 
-void GlesTextures::KeepWithinBudget() {
-    std::size_t bytes = 0;
-    for (const auto& [texture, copy] : _copies) bytes += copy.bytes;
-    while (bytes > BUDGET_BYTES) {
-        const auto oldest =
-            std::ranges::min_element(_copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame == _frame) return;
-        bytes -= oldest->second.bytes;
-        glDeleteTextures(1, &oldest->second.name);
-        _copies.erase(oldest);
+std::unique_ptr<PageCopies::Held> GlesTextures::Make(const Texture& texture, bool halved, PageBuffer read,
+                                                     const std::vector<PageLevel>& levels) {
+    auto copy = std::make_unique<Name>(CreateAndBind());
+    if (read.Pixels().empty()) {
+        Upload(texture, halved);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, levels[0].width, levels[0].height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     read.Pixels().data());
+        if (read.Pixels().size() == PixelsIn(levels)) UploadMipmaps(read.Pixels(), levels);
     }
+    return copy;
 }
 
-GlesTextures::Buffer::Buffer(std::size_t pixels) {
-    void* pages = mmap(nullptr, pixels * sizeof(Pixel), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED) throw std::bad_alloc();
-    _pixels = {static_cast<Pixel*>(pages), pixels};
-}
-
-GlesTextures::Buffer::~Buffer() {
-    if (!_pixels.empty()) munmap(_pixels.data(), _pixels.size_bytes());
-}
-
-bool GlesTextures::HasCopy(const Batch::Page& page) const {
-    const auto found = _copies.find(page.texture.get());
-    if (found == _copies.end() || found->second.source.expired()) return false;
-    const Copy& copy = found->second;
-    return copy.version == page.texture->Version() && !(copy.isHalved && page.sharp);
-}
-
-// An expired source means that the texture is new, perhaps at a dead one's address.
-bool GlesTextures::WouldHalve(const Batch::Page& page) const {
-    const auto found = _copies.find(page.texture.get());
-    const bool isNew = found == _copies.end() || found->second.source.expired();
-    return isNew && !page.sharp && CanBeHalved(*page.texture);
-}
-
-void GlesTextures::Prefetch(std::span<const RenderPass> passes, bool needed) {
-    std::vector<const Texture*> wanted;
-    for (const Batch::Page& page : PagesOf(passes)) {
-        const TexturePtr& texture = page.texture;
-        if (HasCopy(page)) continue;
-        const auto found = _readings.find(texture.get());
-        if (found != _readings.end() && found->second.source.lock() == texture &&
-            found->second.halved == WouldHalve(page)) {
-            found->second.lastWanted = _frame;
-            found->second.withMipmaps |= page.shrunk;  // if it has not started yet
-            continue;
-        }
-        Texture::FileRows rows = texture->RowsFromFile();
-        if (!rows) continue;
-        std::erase(_queue, texture.get());
-        _readings[texture.get()] = {
-            .source = texture,
-            .rows = std::move(rows),
-            .halved = WouldHalve(page),
-            .withMipmaps = page.shrunk,
-            .lastWanted = _frame,
-        };
-        wanted.push_back(texture.get());
-    }
-    if (!needed) {
-        // What the last look round found and no frame has drawn since is no longer near.
-        std::erase_if(_readings, [&](const auto& entry) {
-            if (entry.second.lastWanted == _frame) return false;
-            std::erase(_queue, entry.first);
-            return true;
-        });
-    }
-    _queue.insert(needed ? _queue.begin() : _queue.end(), wanted.begin(), wanted.end());
-    StartReads();
-}
-
-void GlesTextures::StartReads() {
-    std::size_t waiting = 0;
-    for (const auto& [texture, reading] : _readings) waiting += reading.pixels.valid() ? reading.bytes : 0;
-    while (!_queue.empty()) {
-        Reading& reading = _readings.at(_queue.front());
-        const TexturePtr texture = reading.source.lock();
-        if (!texture) {
-            _readings.erase(_queue.front());
-            _queue.pop_front();
-            continue;
-        }
-        std::vector<Level> levels = LevelsOf(*texture, reading.halved, reading.withMipmaps);
-        const std::size_t bytes = sizeof(Pixel) * PixelsIn(levels);
-        if (waiting > 0 && waiting + bytes > READ_AHEAD_BYTES) return;
-        waiting += reading.bytes = bytes;
-        reading.pixels =
-            Workers::Start([rows = std::move(reading.rows), width = texture->Width(), levels = std::move(levels),
-                            halved = reading.halved] { return ReadAhead(rows, width, halved, levels); });
-        _queue.pop_front();
-    }
-}
-
-GlesTextures::Buffer GlesTextures::TakeReading(const TexturePtr& texture, bool halved) {
-    const auto found = _readings.find(texture.get());
-    if (found == _readings.end()) return {};
-    Reading reading = std::move(found->second);
-    _readings.erase(found);
-    if (!reading.pixels.valid()) std::erase(_queue, texture.get());
-    if (reading.source.lock() != texture || reading.halved != halved || !reading.pixels.valid()) return {};
-    return reading.pixels.get();
-}
-
-void GlesTextures::FreeUnused() {
-    _readings.clear();
-    _queue.clear();
-    FreeIf([this](const Copy& copy) { return copy.lastFrame < _frameOfLastFree; });
-    _frameOfLastFree = _frame;
-    malloc_trim(0);  // without a graphics card the copies were on the heap, which keeps its holes
+void GlesTextures::AddMipmaps(Held& held, const std::vector<PageLevel>& levels) {
+    const GLuint name = static_cast<const Name&>(held).name;
+    glBindTexture(GL_TEXTURE_2D, name);
+    const PageBuffer pixels = ReadBack(name, levels);
+    MakeMipmaps(pixels.Pixels(), levels);
+    UploadMipmaps(pixels.Pixels(), levels);
 }
 
 }  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/device_choice.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/soft/soft_device.h"
+
+namespace engine {
+namespace {
+
+/// Where OpenGL itself draws on the processor, drawing in memory is the cheaper. Not yet the default: what it
+/// draws is still being checked against what OpenGL draws.
+constexpr bool DRAWS_IN_MEMORY_WITHOUT_GRAPHICS_CARD = false;
+
+bool IsSoftwareRenderer(std::string_view renderer) {
+    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+}
+
+}  // namespace
+
+Drawing ChooseDrawing(const char* asked, std::string_view renderer) {
+    if (asked && std::string_view(asked) == "soft") return Drawing::InMemory;
+    if (asked && std::string_view(asked) == "gl") return Drawing::OpenGl;
+    if (asked && *asked) Log::Warning("VELVETPAW_DRAWING is \"soft\" or \"gl\", not \"{}\"", asked);
+    return DRAWS_IN_MEMORY_WITHOUT_GRAPHICS_CARD && IsSoftwareRenderer(renderer) ? Drawing::InMemory : Drawing::OpenGl;
+}
+
+std::unique_ptr<RenderDevice> MakeChosenDevice(std::function<void(const soft::Target&)> show) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const Drawing drawing = ChooseDrawing(std::getenv("VELVETPAW_DRAWING"), renderer ? renderer : "");
+    if (drawing == Drawing::InMemory && show) return MakeSoftDevice(std::move(show));
+    if (drawing == Drawing::InMemory) Log::Warning("Frames drawn in memory cannot be shown here, so OpenGL draws them");
+    return MakeGlesDevice();
+}
+
+}  // namespace engine

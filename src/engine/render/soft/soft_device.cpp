@@ -1,0 +1,250 @@
+#include "engine/render/soft/soft_device.h"
+
+#include <sched.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/material.h"
+#include "engine/render/picture.h"
+#include "engine/render/soft/soft_textures.h"
+
+namespace engine::soft {
+namespace {
+
+/// A frame's rows cost unevenly, so each thread takes one band after another until none is left. Drawn plainly, one
+/// pixel at a time, the tour's frames took a tenth less time on two cores with eight bands a thread than with one,
+/// and a quarter less on four to eight.
+constexpr int BANDS_PER_THREAD = 8;
+/// Each band sets up every call again.
+constexpr int LEAST_ROWS_A_BAND = 8;
+
+/// The cores that the process may run on (`taskset` gives it fewer).
+int UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return 1;
+    return std::max(CPU_COUNT(&cores), 1);
+}
+
+/// Threads of the device's own, which draw bands beside the calling thread.
+class BandThreads {
+public:
+    explicit BandThreads(int threads) {
+        for (int i = 0; i < threads; ++i) _threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+    }
+
+    /// Runs `draw` for each band from 0 to count - 1, on whichever thread is free, and returns once all are done.
+    void Run(int count, const std::function<void(int band)>& draw) {
+        Job job{.draw = &draw, .count = count, .left = count};
+        {
+            const std::scoped_lock lock(_mutex);
+            _job = &job;
+            ++_jobNumber;
+        }
+        _wake.notify_all();
+        Take(job);
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [&] { return job.left == 0 && job.helpers == 0; });
+        _job = nullptr;
+    }
+
+private:
+    struct Job {
+        const std::function<void(int)>* draw = nullptr;
+        int count = 0;
+        std::atomic<int> next = 0;
+        std::atomic<int> left = 0;
+        int helpers = 0;  // threads of the pool that work on it, under the lock
+    };
+
+    void Take(Job& job) {
+        for (int band = job.next++; band < job.count; band = job.next++) {
+            (*job.draw)(band);
+            if (--job.left == 0) {
+                const std::scoped_lock lock(_mutex);
+                _done.notify_all();
+            }
+        }
+    }
+
+    void Serve(const std::stop_token& stop) {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(_mutex);
+        while (_wake.wait(lock, stop, [&] { return _job && _jobNumber != seen; })) {
+            seen = _jobNumber;
+            Job& job = *_job;
+            ++job.helpers;
+            lock.unlock();
+            Take(job);
+            lock.lock();
+            if (--job.helpers == 0) _done.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::condition_variable _done;
+    Job* _job = nullptr;  // while Run runs
+    std::uint64_t _jobNumber = 0;
+    std::vector<std::jthread> _threads;  // last, so that they stop first
+};
+
+/// One thing that every band does, in the frame's order.
+struct Step {
+    enum class Kind { Clear, ClearStencil, Draw, Count } kind;
+    Rect viewport;
+    Color color;
+    Call call;
+};
+
+/// Gives the page of a texture that a material reads, whole.
+using PageFinder = std::function<const Page&(const TexturePtr&)>;
+
+/// What the batch's material does to its pixels, with its values and textures looked up: empty when it draws
+/// plainly, and none when its shader has no drawing of its own in code (none has, yet).
+std::optional<Shading> ShadingOf(const RenderPass&, const Batch& batch, const PageFinder&) {
+    const Shader* shader = batch.material ? batch.material->GetShader() : nullptr;
+    if (!shader) return Shading();
+    return std::nullopt;
+}
+
+/// Every texel of the white picture is white, so a batch of it alone needs no reads: plain colours, fades,
+/// gradients and the wiping of masks. A shader may read more than its colour, so it is given the page.
+bool IsPlain(const Batch& batch) {
+    const bool isWhite = batch.pages.size() == 1 && batch.pages[0].texture == Picture::White().Data().texture;
+    return isWhite && !(batch.material && batch.material->GetShader());
+}
+
+/// Draws passes into memory, in bands of rows that threads fill side by side. Each band runs all the frame's
+/// clears and calls in order, and touches its own rows alone.
+class SoftDevice : public RenderDevice {
+public:
+    explicit SoftDevice(std::function<void(const Target&)> show)
+        : _show(std::move(show)), _cores(UsableCores()), _threads(_cores - 1) {}
+
+    void DrawToWindow(std::span<const RenderPass> passes) override {
+        if (!_window || _window->width != Screen::Width() || _window->height != Screen::Height()) {
+            _window.emplace(Screen::Width(), Screen::Height());
+        }
+        DrawPasses(passes, *_window);
+        if (_show) _show(*_window);
+    }
+
+    TexturePtr DrawToTexture(std::span<const RenderPass> passes, int width, int height) override {
+        Target target(width, height);
+        DrawPasses(passes, target);
+        TexturePtr texture = Texture::Create(width, height);
+        std::ranges::copy(target.color, texture->EditPixels().begin());
+        Unpremultiply(texture->EditPixels());
+        return texture;
+    }
+
+    std::int64_t CountShaded(std::span<const RenderPass> passes, int width, int height) override {
+        Target target(width, height);
+        std::vector<std::uint8_t> counts(target.color.size());
+        DrawOnly(passes, target, counts);
+        _textures.Release();
+
+        std::int64_t fragments = 0;
+        bool isFull = false;
+        for (const std::uint8_t count : counts) {
+            fragments += count;
+            isFull |= count == 255;
+        }
+        if (isFull) Log::Error("A pixel was drawn 255 times or more, so the count of fragments may be too low");
+        return fragments;
+    }
+
+    void FreeUnusedTextures() override { _textures.FreeUnused(); }
+    void Prefetch(std::span<const RenderPass> passes, bool needed) override { _textures.Prefetch(passes, needed); }
+
+private:
+    void DrawPasses(std::span<const RenderPass> passes, Target& target) {
+        _textures.BeginFrame(passes);
+        DrawOnly(passes, target);
+        _textures.EndFrame();
+    }
+
+    /// The frame's clears and draws, with its pages ready. Counting into `counts` clears only the stencil.
+    void DrawOnly(std::span<const RenderPass> passes, Target& target, std::span<std::uint8_t> counts = {}) {
+        const bool isCounting = !counts.empty();
+        _steps.clear();
+        if (!isCounting)
+            _steps.push_back({.kind = Step::Kind::Clear,
+                              .viewport = {{0, 0}, Vec2(target.width, target.height)},
+                              .color = {0, 0, 0, 1}});
+        // Every mask wipes its own bit, so the stencil is cleared once, and only when it is needed.
+        const auto hasMask = [](const RenderPass& pass) {
+            return std::ranges::any_of(pass.batches,
+                                       [](const Batch& batch) { return batch.stencil != StencilState{}; });
+        };
+        if (std::ranges::any_of(passes, hasMask)) _steps.push_back({.kind = Step::Kind::ClearStencil});
+        for (const RenderPass& pass : passes) {
+            if (pass.clear && !isCounting) {
+                _steps.push_back({.kind = Step::Kind::Clear, .viewport = pass.viewport, .color = *pass.clear});
+            }
+            for (const Batch& batch : pass.batches) {
+                _steps.push_back(
+                    {.kind = isCounting ? Step::Kind::Count : Step::Kind::Draw, .call = CallFor(pass, batch)});
+            }
+        }
+
+        const int bands = std::clamp(target.height / LEAST_ROWS_A_BAND, 1, _cores * BANDS_PER_THREAD);
+        _threads.Run(bands, [&](int index) {
+            const Band band{target.height * index / bands, target.height * (index + 1) / bands};
+            for (const Step& step : _steps) Take(step, target, band, counts);
+        });
+    }
+
+    void Take(const Step& step, Target& target, Band band, std::span<std::uint8_t> counts) const {
+        switch (step.kind) {
+            case Step::Kind::Clear: Clear(target, step.viewport, step.color, band); break;
+            case Step::Kind::ClearStencil: ClearStencil(target, band); break;
+            case Step::Kind::Draw: Draw(target, step.call, band); break;
+            case Step::Kind::Count: Count(target, step.call, band, counts); break;
+        }
+    }
+
+    /// The batch's pages, and then the textures of its material, made ready in the order that the OpenGL device
+    /// binds them, so that both keep the same copies.
+    Call CallFor(const RenderPass& pass, const Batch& batch) {
+        Call call{.pass = &pass, .batch = &batch, .isPlain = IsPlain(batch)};
+        for (std::size_t page = 0; page < batch.pages.size(); ++page)
+            call.pages[page] = &_textures.PageOf(batch.pages[page]);
+        const std::optional<Shading> shading = ShadingOf(pass, batch, [this](const TexturePtr& texture) -> const Page& {
+            return _textures.PageOf({.texture = texture ? texture : Picture::White().Data().texture, .sharp = true});
+        });
+        if (shading) {
+            call.shading = *shading;
+        } else if (_unshaded.insert(batch.material->GetShader()).second) {
+            Log::Error("The {} shader cannot be drawn without a graphics device, so its pictures are drawn plainly",
+                       batch.material->GetShader()->name);
+        }
+        return call;
+    }
+
+    std::function<void(const Target&)> _show;
+    int _cores;
+    BandThreads _threads;
+    SoftTextures _textures;
+    std::optional<Target> _window;
+    std::vector<Step> _steps;           // of the frame being drawn
+    std::set<const Shader*> _unshaded;  // reported
+};
+
+}  // namespace
+}  // namespace engine::soft
+
+namespace engine {
+
+std::unique_ptr<RenderDevice> MakeSoftDevice(std::function<void(const soft::Target&)> show) {
+    return std::make_unique<soft::SoftDevice>(std::move(show));
+}
+
+}  // namespace engine

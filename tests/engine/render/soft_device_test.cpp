@@ -1,0 +1,182 @@
+#include <sched.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/sprite_mask.h"
+#include "support/drawing_test.h"
+
+using namespace engine;
+
+namespace {
+
+/// Smooth ramps, hard squares and a round, soft-edged hole, so that filtering, mipmaps and blending all show.
+TexturePtr Pattern(int width, int height, int seed) {
+    const TexturePtr page = Texture::Create(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float hole = glm::length(Vec2(x - width / 3, y - height / 2)) / (0.3f * std::min(width, height));
+            page->EditPixels()[y * width + x] = {
+                static_cast<std::uint8_t>((x * 255 / width + seed * 70) % 256),
+                static_cast<std::uint8_t>(y * 255 / height),
+                static_cast<std::uint8_t>(((x / 8 + y / 8 + seed) % 3) * 120),
+                static_cast<std::uint8_t>(std::clamp(hole * 2 - 1, 0.0f, 1.0f) * 255),
+            };
+        }
+    }
+    return page;
+}
+
+/// Largest difference of any channel of any pixel.
+int LargestDifference(const Texture& a, const Texture& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+        const Pixel p = a.Pixels()[i];
+        const Pixel q = b.Pixels()[i];
+        largest =
+            std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+    }
+    return largest;
+}
+
+class SoftDeviceTest : public DrawingTest {
+protected:
+    /// A busy scene: a solid backdrop, a room and cats of the game's own pages, made pages of several sizes (one
+    /// that cannot be halved), drawn larger, smaller (with mipmaps), rotated, tinted and added, a gradient, a mask
+    /// with soft edges, and text.
+    void BuildBusyScene() {
+        Screen::Resize(480, 270);
+        const Ref<SceneObject> scene = Build(R"(
+name: Scene
+children:
+  - {name: Sky, components: {Sprite: {size: [8, 2], gradient: ["#8fb4fa", "#cdeeff", "#fff4e2"], order: -9}}}
+  - {name: Veil, position: [1, -1], components: {Sprite: {color: "#5b3a4a80", size: [3, 1], order: 30}}}
+  - {name: Glow, position: [-1, -0.5], components: {Sprite: {color: "#40ff40", size: 1, blend: Additive, order: 31}}}
+  - name: Masked
+    position: [2, 0.5]
+    components: {SortingGroup: {order: 32}, Sprite: {color: "#f08", size: 1.5, maskInteraction: VisibleInsideMask}}
+    children: [{name: Mask, rotation: 20, components: {SpriteMask: {size: 1}}}]
+  - scale: 0.01
+    components: {Canvas: {mode: World, order: 33}}
+    children: [{position: [-150, 150], components: {Text: {text: Velvetpaw, fontSize: 40, color: "#204080"}}}]
+)");
+        const TexturePtr backdrop = Texture::Create(64, 32);
+        for (int i = 0; i < 64 * 32; ++i) {
+            backdrop->EditPixels()[i] = {static_cast<std::uint8_t>(i % 64 * 4), 90, 160, 255};
+        }
+        const Ref<Sprite> back = Show(backdrop);
+        back->Object()->SetLocalScale(12);
+        back->sortingOrder = -10;
+
+        const struct {
+            Vec2 size;
+            Vec2 position;
+            float scale;
+            float rotation;
+        } made[] = {
+            {{256, 256}, {-2.5f, 0.6f}, 1.1f, 0},  // larger than it is
+            {{200, 300}, {-1.2f, 0.4f}, 0.5f, 35},
+            {{253, 253}, {0.3f, 0.2f}, 0.15f, 0},  // small, with mipmaps of odd sides
+            {{128, 64}, {1.2f, -0.6f}, 0.9f, -70},
+            {{512, 512}, {2.6f, -0.7f}, 0.08f, 10},
+            {{256, 256}, {0.6f, -0.9f}, 0.3f, 0},
+        };
+        int order = 0;
+        const auto place = [&](const Ref<Sprite>& sprite, Vec2 position, float scale, float rotation) {
+            sprite->Object()->SetPosition(position);
+            sprite->Object()->SetLocalScale(scale);
+            sprite->Object()->SetLocalRotation(rotation);
+            sprite->sortingOrder = ++order;
+        };
+        for (const auto& [size, position, scale, rotation] : made) {
+            const Ref<Sprite> sprite = Show(Pattern(size.x, size.y, order));
+            place(sprite, position, scale, rotation);
+            if (order == 2) sprite->color = {1, 0.8f, 0.6f, 0.7f};
+        }
+
+        const std::vector<Picture> rooms = Atlas::Pictures("house");
+        const std::vector<Picture> cats = Atlas::Pictures("cats/cat");
+        ASSERT_GE(rooms.size(), 1);
+        ASSERT_GE(cats.size(), 3);
+        const Ref<Sprite> room = Make<Sprite>();
+        room->picture = rooms[0];
+        place(room, {-0.2f, 0.3f}, 0.3f, 0);
+        for (int i = 0; i < 3; ++i) {
+            const Ref<Sprite> cat = Make<Sprite>();
+            cat->picture = cats[i * cats.size() / 3];
+            place(cat, {-2 + 1.4f * i, -1.2f}, 0.2f + 0.25f * i, i * 25.0f);
+        }
+        scene->Find("Masked/Mask")->GetComponent<SpriteMask>()->picture = Picture::FromTexture(Pattern(100, 100, 5));
+    }
+};
+
+TEST_F(SoftDeviceTest, DrawingInMemoryShowsWhatTheOpenGlDeviceShowsAndShadesAsMuch) {
+    BuildBusyScene();
+    UseDevice(false);
+    Graphics::DrawFrame();
+    const TexturePtr byOpenGl = Graphics::CaptureFrame().texture;
+    const std::int64_t shadedByOpenGl = Graphics::CountShadedFragments();
+    UseDevice(true);
+    Graphics::DrawFrame();
+    const TexturePtr inMemory = Graphics::CaptureFrame().texture;
+    const std::int64_t shadedInMemory = Graphics::CountShadedFragments();
+
+    ASSERT_EQ(inMemory->Size(), byOpenGl->Size());
+    EXPECT_LE(LargestDifference(*inMemory, *byOpenGl), 2);
+    EXPECT_EQ(shadedInMemory, shadedByOpenGl);
+    EXPECT_EQ(TakeErrors().size(), 0);
+}
+
+// However many threads share the rows, each pixel is drawn alike. Here one core takes every band, and then all of
+// them do, in bands of other heights.
+TEST_F(SoftDeviceTest, APictureDoesNotDependOnTheThreadsThatDrawIt) {
+    BuildBusyScene();
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &all)) {
+            CPU_SET(core, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    UseDevice(true);
+    const TexturePtr onOneCore = Graphics::CaptureFrame().texture;
+    const std::int64_t shadedOnOneCore = Graphics::CountShadedFragments();
+    ASSERT_EQ(sched_setaffinity(0, sizeof(all), &all), 0);
+    UseDevice(true);
+    EXPECT_EQ(LargestDifference(*Graphics::CaptureFrame().texture, *onOneCore), 0);
+    EXPECT_EQ(Graphics::CountShadedFragments(), shadedOnOneCore);
+}
+
+// The window is given each frame whole, premultiplied, at the size of the screen.
+TEST_F(SoftDeviceTest, EachFrameIsHandedToTheWindow) {
+    BuildBusyScene();
+    std::vector<Pixel> shown;
+    glm::ivec2 size{};
+    Graphics::InstallDevice([&] {
+        return MakeSoftDevice([&](const soft::Target& frame) {
+            shown = frame.color;
+            size = {frame.width, frame.height};
+        });
+    });
+    Graphics::DrawFrame();
+    EXPECT_EQ(size, glm::ivec2(Screen::Size()));
+    const TexturePtr captured = Graphics::CaptureFrame().texture;
+    ASSERT_EQ(shown.size(), captured->Pixels().size());
+    EXPECT_TRUE(std::ranges::equal(shown, captured->Pixels()));  // every pixel is opaque
+}
+
+const Shader LEFT_OF_EDGE("TestLeftOfEdge", R"(
+    vec4 Shade(vec4 color) { return color * step(vWorld.x, 0.0); })");
+
+// Until a shader has a drawing in code, its pictures are drawn plainly, and it is reported once, not every frame.
+TEST_F(SoftDeviceTest, AShaderThatCannotBeDrawnInMemoryIsReportedOnceAndDrawnPlainly) {
+    UseDevice(true);
+    Build(R"({name: A, components: {Sprite: {size: [4, 1], material: {shader: TestLeftOfEdge}}}})");
+    ExpectPixels({{{-1, 0}, WHITE}, {{1, 0}, WHITE}});
+    ExpectPixels({{{-1, 0}, WHITE}, {{1, 0}, WHITE}});
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+}  // namespace
