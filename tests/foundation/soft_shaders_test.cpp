@@ -182,6 +182,9 @@ TEST_F(SoftShadersTest, TheMaskReadsTheSmallestMipmapInABlockWhereItsTextureWrap
 
 // ---- Beside the OpenGL device ----
 
+const Shader SHOWS_WHERE("TestShowsWhere", "vec4 Shade(vec4 color) { return vec4(vWorld, vScreen); }");
+const Shader SHOWS_COLOUR("TestShowsColour", "vec4 Shade(vec4 color) { return color; }");
+
 /// A page's pixels as the devices keep them: premultiplied, and with three mipmaps if it is drawn small.
 struct DevicePage {
     DevicePage(const Texture& texture, bool withMipmaps) {
@@ -285,26 +288,38 @@ protected:
         _context = SDL_GL_CreateContext(_window);
         ASSERT_TRUE(_context) << SDL_GetError();
         _device = MakeGlesDevice();
-        glGenFramebuffers(1, &_framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glGenFramebuffers(_framebuffers.size(), _framebuffers.data());
         glGenRenderbuffers(_buffers.size(), _buffers.data());
         const auto attach = [](GLuint buffer, GLenum format, GLenum attachment) {
             glBindRenderbuffer(GL_RENDERBUFFER, buffer);
             glRenderbufferStorage(GL_RENDERBUFFER, format, WIDTH, HEIGHT);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
         };
-        attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
-        ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE);
+        for (std::size_t target = 0; target < _framebuffers.size(); ++target) {
+            glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[target]);
+            attach(_buffers[2 * target], target == 0 ? GL_RGBA8 : GL_RGBA32F, GL_COLOR_ATTACHMENT0);
+            attach(_buffers[2 * target + 1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+            ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE) << "target " << target;
+        }
     }
 
     void TearDown() override {
         _device.reset();
-        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteFramebuffers(_framebuffers.size(), _framebuffers.data());
         glDeleteRenderbuffers(_buffers.size(), _buffers.data());
         SDL_GL_DeleteContext(_context);
         SDL_DestroyWindow(_window);
         SDL_VideoQuit();
+    }
+
+    /// What the device's shaders give, unrounded: drawn into a target of floats.
+    std::vector<glm::vec4> DrawFloats(const RenderPass& pass) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[1]);
+        _device->DrawToWindow(std::span(&pass, 1));
+        std::vector<glm::vec4> drawn(WIDTH * HEIGHT);
+        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_FLOAT, drawn.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[0]);
+        return drawn;
     }
 
     static RenderPass Pass(const Rect& viewport, const Rect& view) {
@@ -320,6 +335,7 @@ protected:
 
     /// The largest difference in any channel of any pixel, which must be at most 2.
     int WorstDifference(const RenderPass& pass) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[0]);
         _device->DrawToWindow(std::span(&pass, 1));
         std::vector<Pixel> drawn(WIDTH * HEIGHT);
         glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
@@ -365,12 +381,12 @@ private:
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
     std::unique_ptr<RenderDevice> _device;
-    GLuint _framebuffer = 0;
-    std::array<GLuint, 2> _buffers{};
+    std::array<GLuint, 2> _framebuffers{};  // of bytes, as the window's, and of floats
+    std::array<GLuint, 4> _buffers{};
 };
 
 TEST_F(BesideTheDeviceTest, LitPicturesMatch) {
-    const Material lit("Lit");
+    Material lit("Lit");
     RenderPass pass = Pass({{0, 0}, {WIDTH, HEIGHT}}, {{-3, -2}, {3, 2}});
     AddBatch(pass, BusyTexture(24, 20, 11), &lit);
     AddQuad(pass, {{-2.5f, -1.5f}, {1.5f, 1.8f}}, {255, 255, 255, 255}, 17);
@@ -428,6 +444,65 @@ TEST_F(BesideTheDeviceTest, MaskedPicturesMatchWhetherEnabledTiledOrLeftUnset) {
         AddBatch(pass, picture, &mask);
         AddQuad(pass, {{-1.5f, -0.9f}, {1.6f, 1.2f}}, {255, 255, 255, 255}, 8);
         EXPECT_LE(WorstDifference(pass), 2) << what;
+    }
+}
+
+// Each pixel its own colour, and the device's own inputs for each: the shaders' floats must be the same to the last
+// bit, which rounding to bytes would mostly hide.
+TEST_F(BesideTheDeviceTest, TheShadersGiveTheDevicesFloatsToTheLastBit) {
+    const TexturePtr solid = Texture::Create(1, 1, {255, 255, 255, 255});
+    Material iris("Iris");
+    iris.SetVector("_MaskPosition", {0.4f, 0.55f, 0, 0});
+    iris.SetFloat("_Scale", 0.3f);
+    iris.SetTexture("_MaskTex", solid);
+    Material mask("Alpha-Mask-Background");
+    mask.SetFloat("_Enabled", 0.3f);
+    mask.SetMatrix("_WorldToMask", Affine::Of({0.3f, -0.2f}, 25, {2.6f, 1.9f}).Inverse());
+    mask.SetVector("_AlphaTex_ST", {2.3f, 1.6f, 0.3f, -0.2f});
+    mask.SetTexture("_AlphaTex", solid);
+
+    RenderPass pass;
+    pass.viewport = {{0, 0}, {WIDTH, HEIGHT}};
+    pass.view = {{-1.6f, -1}, {1.7f, 1.3f}};
+    Batch& batch = AddBatch(pass, Picture::White().Data().texture, nullptr);
+    batch.solid = true;
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const Vec2 pixel = pass.view.Size() / Vec2(WIDTH, HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const auto next = [&] { return static_cast<std::uint8_t>(byte(random)); };
+            AddQuad(pass, Rect::FromCenter(pass.view.min + (Vec2(x, y) + 0.5f) * pixel, pixel),
+                    {next(), next(), next(), next()});
+        }
+    }
+    const auto drawnWith = [&](const Material& material) {
+        pass.batches.back().material = &material;
+        return DrawFloats(pass);
+    };
+    const std::vector<glm::vec4> where = drawnWith(Material(SHOWS_WHERE.name));
+    const std::vector<glm::vec4> colours = drawnWith(Material(SHOWS_COLOUR.name));
+    const DevicePage white(*Picture::White().Data().texture, false), page(*solid, false);
+    const soft::ShadingContext context = soft::ShadingContext::Of(
+        pass, [&](const TexturePtr& texture) -> auto& { return texture == solid ? page.page : white.page; });
+
+    Material lit("Lit");
+    for (const Material* material : {&iris, &mask, &lit}) {
+        const std::vector<glm::vec4> drawn = drawnWith(*material);
+        const soft::Shading shading = soft::ShadingFor(*material, context);
+        int differing = 0;
+        for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+            const soft::Fragment at{.world = {where[i].x, where[i].y}, .screen = {where[i].z, where[i].w}};
+            const glm::vec4 shaded = shading(colours[i], at);
+            if (shaded != drawn[i] && differing++ < 3) {
+                ADD_FAILURE() << fmt::format(
+                    "{} at ({}, {}): {:.9g} {:.9g} {:.9g} {:.9g} in code, {:.9g} {:.9g} {:.9g} "
+                    "{:.9g} by the device",
+                    material->GetShader()->name, i % WIDTH, i / WIDTH, shaded.r, shaded.g, shaded.b, shaded.a,
+                    drawn[i].r, drawn[i].g, drawn[i].b, drawn[i].a);
+            }
+        }
+        EXPECT_EQ(differing, 0) << material->GetShader()->name;
     }
 }
 
