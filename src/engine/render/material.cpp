@@ -40,7 +40,10 @@ void ReadProperty(const std::string& name, const FieldValue& value, Material& ma
 
 }  // namespace
 
-Shader::Shader(std::string_view name, std::string_view source) : name(name), source(source) { Shaders()[name] = this; }
+Shader::Shader(std::string_view name, std::string_view source, MakeShading twin)
+    : name(name), source(source), twin(twin) {
+    Shaders()[name] = this;
+}
 
 const Shader* Shader::Find(std::string_view name) {
     const auto found = Shaders().find(name);
@@ -78,6 +81,8 @@ Color Material::GetColor(std::string_view name) const {
     const glm::vec4 value = GetVector(name);
     return {value.r, value.g, value.b, value.a};
 }
+
+glm::mat3 Material::GetMatrix(std::string_view name) const { return ValueOr(_properties, name, glm::mat3(1)); }
 
 TexturePtr Material::GetTexture(std::string_view name) const { return ValueOr(_properties, name, TexturePtr()); }
 

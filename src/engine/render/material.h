@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,6 +13,12 @@
 namespace engine {
 
 class FieldValue;
+class Material;
+
+namespace soft {
+struct Fragment;
+struct ShadingContext;
+}  // namespace soft
 
 /// A named piece of GLSL ES 3 that changes the pixels of whatever is drawn with it. Defining one registers it:
 ///
@@ -21,14 +28,23 @@ class FieldValue;
 ///
 /// `color` is the tinted picture, premultiplied, and so is the result. The code may read `vec2 vWorld` (units),
 /// `vec2 vScreen` (0 to 1 across the camera's view), `vec2 vUv` and `vec2 uViewSize` (pixels). Its uniforms are the
-/// material's properties: float, vec2 or vec4 (vectors and colours), mat3 (an Affine) and sampler2D (white when unset).
+/// material's properties: float, vec2 or vec4 (vectors and colours), mat3 (an Affine; the identity when unset) and
+/// sampler2D (white when unset).
+///
+/// Drawing without a graphics device runs the same in C++: its twin makes a batch's soft::Shading from the material
+/// (see soft/soft_shading.h). A shader without one is drawn plainly there.
 class Shader {
 public:
-    Shader(std::string_view name, std::string_view source);
+    /// soft::ShadingMaker: a soft::Shading for a batch of this material.
+    using MakeShading = std::function<glm::vec4(const glm::vec4&, const soft::Fragment&)> (*)(
+        const Material& material, const soft::ShadingContext& context);
+
+    Shader(std::string_view name, std::string_view source, MakeShading twin = nullptr);
     static const Shader* Find(std::string_view name);
 
     const std::string_view name;
     const std::string_view source;
+    const MakeShading twin;
 };
 
 /// A shader and the values of its uniforms. It is a value: each renderer has its own. The default draws plainly.
@@ -52,10 +68,11 @@ public:
     /// A note for code to read; shaders do not see it.
     void SetTag(std::string_view name, std::string value);
 
-    /// An unset property is zero, null or empty.
+    /// An unset property is zero, null or empty, and a matrix the identity.
     float GetFloat(std::string_view name) const;
     glm::vec4 GetVector(std::string_view name) const;
     Color GetColor(std::string_view name) const;
+    glm::mat3 GetMatrix(std::string_view name) const;
     TexturePtr GetTexture(std::string_view name) const;
     std::string GetTag(std::string_view name) const;
 

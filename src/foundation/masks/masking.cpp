@@ -1,5 +1,6 @@
 #include "foundation/masks/masking.h"
 
+#include "engine/render/soft/soft_shading.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "foundation/common/letters.h"
@@ -8,6 +9,35 @@ namespace Zelva {
 namespace {
 
 constexpr float SMALLEST_CHANGE = 1e-5f;
+
+soft::Shading MaskedSpriteShading(const Material& material, const soft::ShadingContext& context) {
+    const glm::mat3 worldToMask = material.GetMatrix("_WorldToMask");
+    const glm::vec4 st = material.GetVector("_AlphaTex_ST");
+    const Vec2 tiling(st.x, st.y);
+    const Vec2 offset(st.z, st.w);
+    const float enabled = material.GetFloat("_Enabled");
+    const soft::Page* page = &context.PageFor(material, "_AlphaTex");
+    const auto toMask = [worldToMask](Vec2 world) {
+        // The compiler adds the third column, times 1, before the second.
+        return (Vec2(worldToMask[0]) * world.x + Vec2(worldToMask[2])) + Vec2(worldToMask[1]) * world.y;
+    };
+    const auto toTexture = [=](Vec2 point) { return soft::Fract((point + 0.5f) * tiling + offset); };
+    soft::ShadingContext pixels = context;
+    pixels.pageOf = nullptr;
+    return [=](const glm::vec4& color, const soft::Fragment& at) {
+        const Vec2 point = toMask(at.world);
+        const float inside = soft::Step(std::max(std::abs(point.x), std::abs(point.y)), 0.5f);
+        const Vec2 uv = toTexture(point);
+        // Across a wrap of fract(), as at the mask's edges, the block reads the smallest mipmap.
+        const Vec2 step = pixels.worldPerPixel;
+        const Vec2 corner = at.world + pixels.ToBlockCorner(at) * step;
+        const Vec2 cornerUv = corner == at.world ? uv : toTexture(toMask(corner));
+        const float lod = soft::LevelOfDetail(*page, toTexture(toMask(corner + Vec2(step.x, 0))) - cornerUv,
+                                              toTexture(toMask(corner + Vec2(0, step.y))) - cornerUv);
+        const float alpha = soft::Sample(*page, uv, lod, 0).a;
+        return color * soft::Mix(1.0f, inside * alpha, enabled);
+    };
+}
 
 const Shader MASKED_SPRITE_SHADER("Alpha-Mask-Background", R"(
     uniform mat3 _WorldToMask;
@@ -19,7 +49,8 @@ const Shader MASKED_SPRITE_SHADER("Alpha-Mask-Background", R"(
         float inside = step(max(abs(point.x), abs(point.y)), 0.5);
         float alpha = texture(_AlphaTex, fract((point + 0.5) * _AlphaTex_ST.xy + _AlphaTex_ST.zw)).a;
         return color * mix(1.0, inside * alpha, _Enabled);
-    })");
+    })",
+                                  MaskedSpriteShading);
 
 bool IsMarkedForMasking(const Material& material) {
     return Letters::EqualIgnoringCase(material.GetTag("ToMasked"), "true");

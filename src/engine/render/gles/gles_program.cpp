@@ -86,12 +86,6 @@ std::string Attach(GLuint program, GLenum stage, std::string_view source) {
     return messages.data();
 }
 
-glm::mat3 MatrixOf(const Material& material, const std::string& name) {
-    const auto found = material.GetProperties().find(name);
-    const auto* matrix = found == material.GetProperties().end() ? nullptr : std::get_if<glm::mat3>(&found->second);
-    return matrix ? *matrix : glm::mat3(1);
-}
-
 }  // namespace
 
 GlesProgram::GlesProgram(const Shader* shader, bool forMasks, int pages)
@@ -160,7 +154,7 @@ void GlesProgram::SetProperties(const Material& material, const BindTexture& bin
         } else if (type == GL_FLOAT_VEC4) {
             glUniform4f(location, vector.x, vector.y, vector.z, vector.w);
         } else if (type == GL_FLOAT_MAT3) {
-            const glm::mat3 matrix = MatrixOf(material, name);
+            const glm::mat3 matrix = material.GetMatrix(name);
             glUniformMatrix3fv(location, 1, GL_FALSE, &matrix[0][0]);
         } else if (type == GL_SAMPLER_2D) {
             const TexturePtr texture = material.GetTexture(name);
