@@ -12,6 +12,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/material.h"
 #include "engine/render/picture.h"
+#include "engine/render/soft/soft_shading.h"
 #include "engine/render/soft/soft_textures.h"
 
 namespace engine::soft {
@@ -107,11 +108,12 @@ struct Step {
 using PageFinder = std::function<const Page&(const TexturePtr&)>;
 
 /// What the batch's material does to its pixels, with its values and textures looked up: empty when it draws
-/// plainly, and none when its shader has no drawing of its own in code (none has, yet).
-std::optional<Shading> ShadingOf(const RenderPass&, const Batch& batch, const PageFinder&) {
+/// plainly, and none when its shader has no twin in code.
+std::optional<Shading> ShadingOf(const RenderPass& pass, const Batch& batch, const PageFinder& pageOf) {
     const Shader* shader = batch.material ? batch.material->GetShader() : nullptr;
     if (!shader) return Shading();
-    return std::nullopt;
+    if (!shader->twin) return std::nullopt;
+    return ShadingFor(*batch.material, ShadingContext::Of(pass, pageOf));
 }
 
 /// Every texel of the white picture is white, so a batch of it alone needs no reads: plain colours, fades,
