@@ -335,7 +335,13 @@ std::vector<Case> Cases() {
                          Batch outside = PageBatch({SEE_THROUGH}, false);
                          outside.stencil = {.testBits = 1, .value = 0};
                          AddQuad(pass, outside, {{1, 1}, {63, 63}}, WHOLE, {255, 128, 255, 255}, 0, 5);
-                         pass.batches = {back, mask, other, inside, outside};
+                         Batch faint = PlainBatch();  // too faint to pass its cutoff
+                         faint.stencil = {.writeBits = 8, .value = 8, .cutoff = 0.5f};
+                         AddQuad(pass, faint, {{0, 0}, {30, 30}}, WHOLE, {40, 40, 40, 120});
+                         Batch underFaint = PlainBatch();
+                         underFaint.stencil = {.testBits = 8, .value = 8};
+                         AddQuad(pass, underFaint, {{0, 0}, {64, 64}}, WHOLE, {255, 0, 0, 255});
+                         pass.batches = {back, mask, other, faint, inside, outside, underFaint};
                          s.passes.push_back(pass);
                          s.mipmapped = {{OPAQUE.get(), false}, {SEE_THROUGH.get(), false}};
                      },

@@ -321,9 +321,20 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
     const bool byPixel = counts || call.shading || stencil.writeBits != 0;
 
     const auto fill = [&](const Triangle& triangle) {
+        // A mask of one plain colour, such as a rectangle or a wipe, writes all that it covers or nothing.
+        const bool isPlainMask =
+            stencil.writeBits != 0 && !counts && !call.shading && !triangle.page && triangle.isFlat;
+        if (isPlainMask && !(triangle.a.at > stencil.cutoff)) return;
         for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y) {
             const auto [first, end] = triangle.Span(y, triangle.columnFirst, triangle.columnEnd);
             if (first >= end) continue;
+            if (isPlainMask) {
+                std::uint8_t* stencilRow = target.stencil.data() + static_cast<std::size_t>(y) * target.width;
+                for (int x = first; x < end; ++x) {
+                    stencilRow[x] = (stencilRow[x] & ~stencil.writeBits) | (stencil.value & stencil.writeBits);
+                }
+                continue;
+            }
             if (byPixel) {
                 RunPixels(target, call, triangle, y, first, end, counts);
                 continue;
