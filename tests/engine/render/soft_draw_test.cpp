@@ -206,6 +206,34 @@ protected:
         return {worst, faraway};
     }
 
+    /// The median processor time of this thread for drawing the scene with the device, once its pages are copied.
+    /// With LP_NUM_THREADS=0 the software renderer draws on this thread.
+    double TimeDevice(const Scene& scene, const std::function<double()>& clock) {
+        GLuint framebuffer = 0;
+        std::array<GLuint, 2> buffers{};
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(2, buffers.data());
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, scene.width, scene.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, scene.width, scene.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+        std::vector<double> times;
+        for (int i = 0; i < 16; ++i) {
+            const double start = clock();
+            _device->DrawToWindow(scene.passes);
+            glFinish();
+            if (i > 0) times.push_back(clock() - start);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(2, buffers.data());
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    }
+
     std::int64_t CountWithDevice(const Scene& scene) {
         return _device->CountShaded(scene.passes, scene.width, scene.height);
     }
@@ -511,7 +539,7 @@ double ThreadMilliseconds() {
 }
 
 // Run by hand: what a screen of a blended page at 1.4 texels a pixel costs on one core.
-TEST(SoftSpanTest, DISABLED_MeasuresALayer) {
+TEST_F(SoftDrawTest, DISABLED_MeasuresALayer) {
     constexpr int WIDTH = 1280, HEIGHT = 720;
     const TexturePtr texture = BusyTexture(1792, 1008, 6, true);
     const SoftPage page(*texture, false);
@@ -520,6 +548,9 @@ TEST(SoftSpanTest, DISABLED_MeasuresALayer) {
     Batch batch = PageBatch({texture}, false);
     AddQuad(pass, batch, {{0, 0}, {WIDTH, HEIGHT}}, WHOLE, {255, 255, 255, 255});
     pass.batches.push_back(batch);
+    scene.passes = {pass};
+    scene.mipmapped[texture.get()] = false;
+    const double device = TimeDevice(scene, ThreadMilliseconds);
     soft::Target target(WIDTH, HEIGHT);
     soft::Call call{.pass = &pass, .batch = &pass.batches[0]};
     call.pages[0] = &page.page;
@@ -553,8 +584,10 @@ TEST(SoftSpanTest, DISABLED_MeasuresALayer) {
     call.batch = &pass.batches[0];
     call.isPlain = true;
     const double blended = median([&] { soft::Draw(target, call, {0, HEIGHT}); });
-    fmt::print("a blended layer: {:.2f} ms, tinted {:.2f} ms, one pixel at a time {:.2f} ms; a gradient {:.2f} ms\n",
-               drawn, tinted, plain, blended);
+    fmt::print(
+        "a blended layer: {:.2f} ms (the device {:.2f} ms), tinted {:.2f} ms, one pixel at a time {:.2f} ms; "
+        "a gradient {:.2f} ms\n",
+        drawn, device, tinted, plain, blended);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <immintrin.h>
 
-#include <climits>
+#include <bit>
 #include <cmath>
 
 // Both loops must round every sum and product on its own, so that they give the same pixels.
@@ -12,12 +12,7 @@ namespace engine::soft {
 namespace {
 
 /// To the nearest, ties to even; out of range (or not a number), the lowest int, as the processor's own conversion.
-int RoundToInt(float value) {
-    if (!(value >= -2147483648.0f && value < 2147483648.0f)) return INT_MIN;
-    return static_cast<int>(std::lrint(value));
-}
-
-int Lerp(int a, int b, int weight) { return (a * (256 - weight) + b * weight + 128) >> 8; }
+int RoundToInt(float value) { return _mm_cvtss_si32(_mm_set_ss(value)); }
 
 /// Where a read falls: the texel below and left of it, and its weights in 256ths.
 struct Position {
@@ -52,18 +47,33 @@ Pixel Filter(const Page::Level& level, float u, float v) {
     const Position at = PositionOf(level, u, v);
     const int x0 = std::clamp(at.x, 0, level.width - 1), x1 = std::clamp(at.x + 1, 0, level.width - 1);
     const int y0 = std::clamp(at.y, 0, level.height - 1), y1 = std::clamp(at.y + 1, 0, level.height - 1);
-    const Pixel* low = level.pixels + static_cast<std::size_t>(y0) * level.width;
-    const Pixel* high = level.pixels + static_cast<std::size_t>(y1) * level.width;
-    const auto mix = [&](std::uint8_t Pixel::* c) {
-        const int bottom = Lerp(low[x0].*c, low[x1].*c, at.weightX);
-        const int top = Lerp(high[x0].*c, high[x1].*c, at.weightX);
-        return static_cast<std::uint8_t>(Lerp(bottom, top, at.weightY));
+    const auto* low = reinterpret_cast<const std::uint32_t*>(level.pixels) + static_cast<std::size_t>(y0) * level.width;
+    const auto* high =
+        reinterpret_cast<const std::uint32_t*>(level.pixels) + static_cast<std::size_t>(y1) * level.width;
+    // Two channels at once, 16 bits apart: no sum reaches the next.
+    constexpr std::uint32_t EVEN = 0x00ff00ff;
+    const auto lerp = [](std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+        return (a * (256 - weight) + b * weight + 0x00800080) >> 8 & EVEN;
     };
-    return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
+    const auto mix = [&](int shift) {
+        const auto pick = [shift](std::uint32_t pixel) { return pixel >> shift & EVEN; };
+        const std::uint32_t bottom = lerp(pick(low[x0]), pick(low[x1]), at.weightX);
+        const std::uint32_t top = lerp(pick(high[x0]), pick(high[x1]), at.weightX);
+        return lerp(bottom, top, at.weightY) << shift;
+    };
+    return std::bit_cast<Pixel>(mix(0) | mix(8));
 }
 
 void FillSpanPlainly(const Span& span, Pixel* row, int first, int end) {
     const glm::vec4 flat = FlatColor(span);
+    if (span.level && span.isWhite) {
+        for (int x = first; x < end; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f - span.origin;
+            const Pixel color = Filter(*span.level, Along(span.u, fx), Along(span.v, fx));
+            row[x] = span.isBlended ? Blend(color, row[x]) : color;
+        }
+        return;
+    }
     for (int x = first; x < end; ++x) {
         const float fx = static_cast<float>(x) + 0.5f - span.origin;
         const glm::vec4 tint = span.isFlat ? flat
