@@ -503,6 +503,7 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
         soft::Span span{.level = i % 4 == 3 ? nullptr : &page.page.levels[0], .origin = between(-5, 40)};
         span.u = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
         span.v = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
+        if (i % 3 == 1) span.v.dx = 0;      // along a row of the page, as upright pictures are
         if (i % 50 == 0) span.u.dx = 1e9f;  // far outside the page
         span.isFlat = i % 5 != 0;
         for (soft::Span::Line& line : span.color) {

@@ -127,6 +127,14 @@ WIDE __m256i Over16(__m256i source, __m256i under) {
     return _mm256_add_epi16(source, _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8));
 }
 
+/// The texels at these places among the sixteen from `from`.
+WIDE __m256i Pick(const int* from, __m256i places) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 8));
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(first, places), _mm256_permutevar8x32_epi32(second, places),
+                              _mm256_cmpgt_epi32(places, _mm256_set1_epi32(7)));
+}
+
 WIDE __m256i Clamped(__m256i value, __m256i last) {
     return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), last);
 }
@@ -185,6 +193,8 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
     const __m256 vAt = _mm256_set1_ps(span.v.at), vDx = _mm256_set1_ps(span.v.dx), vRow = _mm256_set1_ps(span.v.row);
     const glm::vec4 flat = FlatColor(span);
     const __m256 tint = _mm256_setr_ps(flat.r, flat.g, flat.b, flat.a, flat.r, flat.g, flat.b, flat.a);
+    // The same row of the page for every pixel of the span.
+    const bool isAlongRow = span.v.dx == 0;
     int x = first;
     for (; x + 8 <= end; x += 8) {
         const __m256 fx = _mm256_sub_ps(
@@ -197,10 +207,27 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
         const __m256i xa = Clamped(x0, lastX), xb = Clamped(_mm256_add_epi32(x0, one), lastX);
         const __m256i rowA = _mm256_mullo_epi32(Clamped(y0, lastY), stride);
         const __m256i rowB = _mm256_mullo_epi32(Clamped(_mm256_add_epi32(y0, one), lastY), stride);
-        const __m256i p00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
-        const __m256i p01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
-        const __m256i p10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
-        const __m256i p11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
+        __m256i p00, p01, p10, p11;
+        // Along a row of the page, the eight pixels' texels mostly lie within sixteen, which two loads fetch faster
+        // than gathering them. The positions only grow, or only shrink, along the span.
+        const int leftmost = std::min(_mm256_cvtsi256_si32(xa), _mm256_extract_epi32(xa, 7));
+        const int rightmost = std::max(_mm256_cvtsi256_si32(xb), _mm256_extract_epi32(xb, 7));
+        if (isAlongRow && rightmost - leftmost < 16 && level.width >= 16) {
+            const int start = std::min(leftmost, level.width - 16);
+            const int* lower = texels + _mm256_cvtsi256_si32(rowA) + start;
+            const int* upper = texels + _mm256_cvtsi256_si32(rowB) + start;
+            const __m256i a = _mm256_sub_epi32(xa, _mm256_set1_epi32(start));
+            const __m256i b = _mm256_sub_epi32(xb, _mm256_set1_epi32(start));
+            p00 = Pick(lower, a);
+            p01 = Pick(lower, b);
+            p10 = Pick(upper, a);
+            p11 = Pick(upper, b);
+        } else {
+            p00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
+            p01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
+            p10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
+            p11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
+        }
         // Each pixel's weights over its four channels of 16 bits, in the order that unpacking gives them.
         const __m256i wx = _mm256_and_si256(si, low8), wy = _mm256_and_si256(ti, low8);
         const __m256i wx2 = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
