@@ -489,6 +489,21 @@ TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
     EXPECT_EQ(fragments, CountWithDevice(scene));
 }
 
+TEST(SoftDrawingTest, LeavesOutATriangleWithACornerThatThePassHasNot) {
+    Scene scene{8, 8};
+    RenderPass pass = WholePass(scene);
+    Batch batch = PlainBatch();
+    batch.solid = true;
+    AddQuad(pass, batch, {{0, 0}, {8, 4}}, WHOLE, {255, 0, 0, 255});
+    batch.indices.insert(batch.indices.end(), {4, 5, 1000000});
+    pass.batches.push_back(batch);
+    soft::Target target(8, 8);
+    const soft::Call call{.pass = &pass, .batch = &pass.batches[0], .isPlain = true};
+    soft::Draw(target, call, {0, 8});
+    EXPECT_EQ(target.color[0], (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(std::ranges::count(target.color, Pixel{255, 0, 0, 255}), 32);
+}
+
 // The processor's wide path must give the very same pixels as the plain one.
 TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
     const TexturePtr texture = BusyTexture(61, 47, 5, true);

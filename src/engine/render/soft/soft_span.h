@@ -14,13 +14,8 @@ inline std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(clamped * 255.0f + 0.5f);
 }
 
-/// x * y / 255, to the nearest.
-inline int Scale(int x, int y) {
-    const int product = x * y + 128;
-    return (product + (product >> 8)) >> 8;
-}
-
-/// Premultiplied source over what is there: each channel s + Scale(d, 255 - source alpha), at most 255.
+/// Premultiplied source over what is there: each channel s + d * (255 - source alpha) / 255 to the nearest, that is
+/// (p + (p >> 8)) >> 8 for p = d * (255 - source alpha) + 128; at most 255.
 inline Pixel Blend(Pixel source, Pixel under) {
     // Two channels at once, 16 bits apart: no sum reaches the next.
     constexpr std::uint32_t EVEN = 0x00ff00ff;
