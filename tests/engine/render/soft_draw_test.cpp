@@ -606,4 +606,58 @@ TEST_F(SoftDrawTest, DISABLED_MeasuresALayer) {
         drawn, device, tinted, plain, blended);
 }
 
+// Run by hand: a frame of many pictures, large and small, upright and turned, some from pages with mipmaps.
+TEST_F(SoftDrawTest, DISABLED_MeasuresABusyFrame) {
+    constexpr int WIDTH = 1280, HEIGHT = 720;
+    Scene scene{WIDTH, HEIGHT};
+    std::vector<TexturePtr> textures;
+    std::map<const Texture*, std::unique_ptr<SoftPage>> pages;
+    for (int i = 0; i < 4; ++i) {
+        textures.push_back(BusyTexture(512, 512, 30 + i, true));
+        scene.mipmapped[textures.back().get()] = i % 2 == 1;
+        pages[textures.back().get()] = std::make_unique<SoftPage>(*textures.back(), i % 2 == 1);
+    }
+    std::mt19937 random(3);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    RenderPass pass = WholePass(scene);
+    Batch sky = PlainBatch();
+    sky.solid = true;
+    AddQuad(pass, sky, {{0, 0}, {WIDTH, HEIGHT}}, WHOLE, {90, 140, 220, 255});
+    pass.vertices[2].color = pass.vertices[3].color = {250, 230, 200, 255};
+    pass.batches.push_back(sky);
+    for (int b = 0; b < 8; ++b) {
+        const TexturePtr& texture = textures[b % textures.size()];
+        Batch batch = PageBatch({texture}, scene.mipmapped[texture.get()]);
+        for (int q = 0; q < 40; ++q) {
+            const float scale = scene.mipmapped[texture.get()] ? between(0.1f, 0.45f) : between(0.4f, 1.2f);
+            const Vec2 size = Vec2(between(80, 512), between(80, 512)) * scale;
+            const Vec2 at(between(-50, WIDTH), between(-50, HEIGHT));
+            AddQuad(pass, batch, {at, at + size}, {{0, 0}, size / scale / 512.0f}, {255, 255, 255, 255}, 0,
+                    q % 2 == 0 ? 0 : between(-30, 30));
+        }
+        pass.batches.push_back(batch);
+    }
+    scene.passes = {pass};
+    const double device = TimeDevice(scene, ThreadMilliseconds);
+    soft::Target target(WIDTH, HEIGHT);
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        const double start = ThreadMilliseconds();
+        soft::Clear(target, pass.viewport, Color::Black(), {0, HEIGHT});
+        for (const Batch& batch : pass.batches) {
+            soft::Call call{.pass = &pass, .batch = &batch};
+            call.isPlain = batch.pages[0].texture == Picture::White().Data().texture;
+            if (!call.isPlain) call.pages[0] = &pages.at(batch.pages[0].texture.get())->page;
+            soft::Draw(target, call, {0, HEIGHT});
+        }
+        times.push_back(ThreadMilliseconds() - start);
+    }
+    std::ranges::sort(times);
+    std::int64_t shaded = CountWithDevice(scene);
+    fmt::print("a busy frame of {:.2f} screens: {:.2f} ms (the device {:.2f} ms)\n",
+               static_cast<double>(shaded) / (WIDTH * HEIGHT), times[times.size() / 2], device);
+}
+
 }  // namespace

@@ -146,7 +146,9 @@ __attribute__((target("avx2"))) void FillColorsWidely(const Span& span, Pixel* r
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zero = _mm256_setzero_si256();
     const __m256 toCentre = _mm256_set1_ps(0.5f), origin = _mm256_set1_ps(span.origin);
     int x = first;
-    for (; x + 8 <= end; x += 8) {
+    for (; x < end; x += 8) {
+        // The last pixels of the span, fewer than eight, through a mask.
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), lanes);
         const __m256 fx = _mm256_sub_ps(
             _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), toCentre), origin);
         __m256i pixels = zero;
@@ -159,13 +161,12 @@ __attribute__((target("avx2"))) void FillColorsWidely(const Span& span, Pixel* r
         }
         auto* out = reinterpret_cast<__m256i*>(row + x);
         if (span.isBlended) {
-            const __m256i under = _mm256_loadu_si256(out);
+            const __m256i under = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inside);
             pixels = _mm256_packus_epi16(Over16(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi8(under, zero)),
                                          Over16(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi8(under, zero)));
         }
-        _mm256_storeu_si256(out, pixels);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), inside, pixels);
     }
-    FillSpanPlainly(span, row, x, end);
 }
 
 __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row, int first, int end) {
@@ -196,7 +197,9 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
     // The same row of the page for every pixel of the span.
     const bool isAlongRow = span.v.dx == 0;
     int x = first;
-    for (; x + 8 <= end; x += 8) {
+    for (; x < end; x += 8) {
+        // The last pixels of the span, fewer than eight, through a mask.
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), lanes);
         const __m256 fx = _mm256_sub_ps(
             _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), toCentre), origin);
         const __m256 u = _mm256_add_ps(_mm256_add_ps(uAt, _mm256_mul_ps(uDx, fx)), uRow);
@@ -244,18 +247,17 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
         }
         auto* out = reinterpret_cast<__m256i*>(row + x);
         if (span.isBlended) {
-            const __m256i under = _mm256_loadu_si256(out);
+            const __m256i under = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inside);
             low = Over16(low, _mm256_unpacklo_epi8(under, zero));
             high = Over16(high, _mm256_unpackhi_epi8(under, zero));
         }
-        _mm256_storeu_si256(out, _mm256_packus_epi16(low, high));
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), inside, _mm256_packus_epi16(low, high));
     }
-    FillSpanPlainly(span, row, x, end);
     return true;
 }
 
 void FillSpan(const Span& span, Pixel* row, int first, int end) {
-    if (end - first >= 8 && FillSpanWidely(span, row, first, end)) return;
+    if (FillSpanWidely(span, row, first, end)) return;
     FillSpanPlainly(span, row, first, end);
 }
 
