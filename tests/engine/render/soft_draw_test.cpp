@@ -332,6 +332,10 @@ std::vector<Case> Cases() {
                              [=](Scene& s) { ShowPage(s, LARGE, true, scale, degrees, false); }, 1});
         }
     }
+    cases.push_back({"mipmaps of a page of odd sides, turned", [](Scene& s) {
+                         static const TexturePtr odd = BusyTexture(75, 47, 8, true);
+                         ShowPage(s, odd, true, 0.31f, 12, false);
+                     }});
     // Halfway between two levels, the even one: exactly 2, 4 and 8 texels a pixel.
     for (const float scale : {0.5f, 0.25f, 0.125f}) {
         for (const float at : {0.0f, 5.5f}) {
