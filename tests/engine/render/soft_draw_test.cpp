@@ -206,6 +206,34 @@ protected:
         return {worst, faraway};
     }
 
+    /// The median processor time of this thread for drawing the scene with the device, once its pages are copied.
+    /// With LP_NUM_THREADS=0 the software renderer draws on this thread.
+    double TimeDevice(const Scene& scene, const std::function<double()>& clock) {
+        GLuint framebuffer = 0;
+        std::array<GLuint, 2> buffers{};
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(2, buffers.data());
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, scene.width, scene.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, scene.width, scene.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+        std::vector<double> times;
+        for (int i = 0; i < 16; ++i) {
+            const double start = clock();
+            _device->DrawToWindow(scene.passes);
+            glFinish();
+            if (i > 0) times.push_back(clock() - start);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(2, buffers.data());
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    }
+
     std::int64_t CountWithDevice(const Scene& scene) {
         return _device->CountShaded(scene.passes, scene.width, scene.height);
     }
@@ -304,6 +332,10 @@ std::vector<Case> Cases() {
                              [=](Scene& s) { ShowPage(s, LARGE, true, scale, degrees, false); }, 1});
         }
     }
+    cases.push_back({"mipmaps of a page of odd sides, turned", [](Scene& s) {
+                         static const TexturePtr odd = BusyTexture(75, 47, 8, true);
+                         ShowPage(s, odd, true, 0.31f, 12, false);
+                     }});
     // Halfway between two levels, the even one: exactly 2, 4 and 8 texels a pixel.
     for (const float scale : {0.5f, 0.25f, 0.125f}) {
         for (const float at : {0.0f, 5.5f}) {
@@ -335,7 +367,13 @@ std::vector<Case> Cases() {
                          Batch outside = PageBatch({SEE_THROUGH}, false);
                          outside.stencil = {.testBits = 1, .value = 0};
                          AddQuad(pass, outside, {{1, 1}, {63, 63}}, WHOLE, {255, 128, 255, 255}, 0, 5);
-                         pass.batches = {back, mask, other, inside, outside};
+                         Batch faint = PlainBatch();  // too faint to pass its cutoff
+                         faint.stencil = {.writeBits = 8, .value = 8, .cutoff = 0.5f};
+                         AddQuad(pass, faint, {{0, 0}, {30, 30}}, WHOLE, {40, 40, 40, 120});
+                         Batch underFaint = PlainBatch();
+                         underFaint.stencil = {.testBits = 8, .value = 8};
+                         AddQuad(pass, underFaint, {{0, 0}, {64, 64}}, WHOLE, {255, 0, 0, 255});
+                         pass.batches = {back, mask, other, faint, inside, outside, underFaint};
                          s.passes.push_back(pass);
                          s.mipmapped = {{OPAQUE.get(), false}, {SEE_THROUGH.get(), false}};
                      },
@@ -455,6 +493,21 @@ TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
     EXPECT_EQ(fragments, CountWithDevice(scene));
 }
 
+TEST(SoftDrawingTest, LeavesOutATriangleWithACornerThatThePassHasNot) {
+    Scene scene{8, 8};
+    RenderPass pass = WholePass(scene);
+    Batch batch = PlainBatch();
+    batch.solid = true;
+    AddQuad(pass, batch, {{0, 0}, {8, 4}}, WHOLE, {255, 0, 0, 255});
+    batch.indices.insert(batch.indices.end(), {4, 5, 1000000});
+    pass.batches.push_back(batch);
+    soft::Target target(8, 8);
+    const soft::Call call{.pass = &pass, .batch = &pass.batches[0], .isPlain = true};
+    soft::Draw(target, call, {0, 8});
+    EXPECT_EQ(target.color[0], (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(std::ranges::count(target.color, Pixel{255, 0, 0, 255}), 32);
+}
+
 // The processor's wide path must give the very same pixels as the plain one.
 TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
     const TexturePtr texture = BusyTexture(61, 47, 5, true);
@@ -469,6 +522,7 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
         soft::Span span{.level = i % 4 == 3 ? nullptr : &page.page.levels[0], .origin = between(-5, 40)};
         span.u = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
         span.v = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
+        if (i % 3 == 1) span.v.dx = 0;      // along a row of the page, as upright pictures are
         if (i % 50 == 0) span.u.dx = 1e9f;  // far outside the page
         span.isFlat = i % 5 != 0;
         for (soft::Span::Line& line : span.color) {
@@ -505,7 +559,7 @@ double ThreadMilliseconds() {
 }
 
 // Run by hand: what a screen of a blended page at 1.4 texels a pixel costs on one core.
-TEST(SoftSpanTest, DISABLED_MeasuresALayer) {
+TEST_F(SoftDrawTest, DISABLED_MeasuresALayer) {
     constexpr int WIDTH = 1280, HEIGHT = 720;
     const TexturePtr texture = BusyTexture(1792, 1008, 6, true);
     const SoftPage page(*texture, false);
@@ -514,6 +568,9 @@ TEST(SoftSpanTest, DISABLED_MeasuresALayer) {
     Batch batch = PageBatch({texture}, false);
     AddQuad(pass, batch, {{0, 0}, {WIDTH, HEIGHT}}, WHOLE, {255, 255, 255, 255});
     pass.batches.push_back(batch);
+    scene.passes = {pass};
+    scene.mipmapped[texture.get()] = false;
+    const double device = TimeDevice(scene, ThreadMilliseconds);
     soft::Target target(WIDTH, HEIGHT);
     soft::Call call{.pass = &pass, .batch = &pass.batches[0]};
     call.pages[0] = &page.page;
@@ -547,8 +604,64 @@ TEST(SoftSpanTest, DISABLED_MeasuresALayer) {
     call.batch = &pass.batches[0];
     call.isPlain = true;
     const double blended = median([&] { soft::Draw(target, call, {0, HEIGHT}); });
-    fmt::print("a blended layer: {:.2f} ms, tinted {:.2f} ms, one pixel at a time {:.2f} ms; a gradient {:.2f} ms\n",
-               drawn, tinted, plain, blended);
+    fmt::print(
+        "a blended layer: {:.2f} ms (the device {:.2f} ms), tinted {:.2f} ms, one pixel at a time {:.2f} ms; "
+        "a gradient {:.2f} ms\n",
+        drawn, device, tinted, plain, blended);
+}
+
+// Run by hand: a frame of many pictures, large and small, upright and turned, some from pages with mipmaps.
+TEST_F(SoftDrawTest, DISABLED_MeasuresABusyFrame) {
+    constexpr int WIDTH = 1280, HEIGHT = 720;
+    Scene scene{WIDTH, HEIGHT};
+    std::vector<TexturePtr> textures;
+    std::map<const Texture*, std::unique_ptr<SoftPage>> pages;
+    for (int i = 0; i < 4; ++i) {
+        textures.push_back(BusyTexture(512, 512, 30 + i, true));
+        scene.mipmapped[textures.back().get()] = i % 2 == 1;
+        pages[textures.back().get()] = std::make_unique<SoftPage>(*textures.back(), i % 2 == 1);
+    }
+    std::mt19937 random(3);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    RenderPass pass = WholePass(scene);
+    Batch sky = PlainBatch();
+    sky.solid = true;
+    AddQuad(pass, sky, {{0, 0}, {WIDTH, HEIGHT}}, WHOLE, {90, 140, 220, 255});
+    pass.vertices[2].color = pass.vertices[3].color = {250, 230, 200, 255};
+    pass.batches.push_back(sky);
+    for (int b = 0; b < 8; ++b) {
+        const TexturePtr& texture = textures[b % textures.size()];
+        Batch batch = PageBatch({texture}, scene.mipmapped[texture.get()]);
+        for (int q = 0; q < 40; ++q) {
+            const float scale = scene.mipmapped[texture.get()] ? between(0.1f, 0.45f) : between(0.4f, 1.2f);
+            const Vec2 size = Vec2(between(80, 512), between(80, 512)) * scale;
+            const Vec2 at(between(-50, WIDTH), between(-50, HEIGHT));
+            AddQuad(pass, batch, {at, at + size}, {{0, 0}, size / scale / 512.0f}, {255, 255, 255, 255}, 0,
+                    q % 2 == 0 ? 0 : between(-30, 30));
+        }
+        pass.batches.push_back(batch);
+    }
+    scene.passes = {pass};
+    const double device = TimeDevice(scene, ThreadMilliseconds);
+    soft::Target target(WIDTH, HEIGHT);
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        const double start = ThreadMilliseconds();
+        soft::Clear(target, pass.viewport, Color::Black(), {0, HEIGHT});
+        for (const Batch& batch : pass.batches) {
+            soft::Call call{.pass = &pass, .batch = &batch};
+            call.isPlain = batch.pages[0].texture == Picture::White().Data().texture;
+            if (!call.isPlain) call.pages[0] = &pages.at(batch.pages[0].texture.get())->page;
+            soft::Draw(target, call, {0, HEIGHT});
+        }
+        times.push_back(ThreadMilliseconds() - start);
+    }
+    std::ranges::sort(times);
+    std::int64_t shaded = CountWithDevice(scene);
+    fmt::print("a busy frame of {:.2f} screens: {:.2f} ms (the device {:.2f} ms)\n",
+               static_cast<double>(shaded) / (WIDTH * HEIGHT), times[times.size() / 2], device);
 }
 
 }  // namespace

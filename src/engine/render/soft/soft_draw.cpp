@@ -241,8 +241,7 @@ glm::vec4 Tinted(const Triangle& triangle, float fx, float fy) {
            glm::vec4(triangle.r.At(fx, fy), triangle.g.At(fx, fy), triangle.b.At(fx, fy), triangle.a.At(fx, fy));
 }
 
-/// Draws or counts one pixel at a time: for masks, materials' shaders, colours that change across a triangle and
-/// counting.
+/// Draws or counts one pixel at a time: for masks that read a page, materials' shaders and counting.
 void RunPixels(Target& target, const Call& call, const Triangle& triangle, int y, int first, int end,
                std::uint8_t* counts) {
     const Batch& batch = *call.batch;
@@ -321,9 +320,20 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
     const bool byPixel = counts || call.shading || stencil.writeBits != 0;
 
     const auto fill = [&](const Triangle& triangle) {
+        // A mask of one plain colour, such as a rectangle or a wipe, writes all that it covers or nothing.
+        const bool isPlainMask =
+            stencil.writeBits != 0 && !counts && !call.shading && !triangle.page && triangle.isFlat;
+        if (isPlainMask && !(triangle.a.at > stencil.cutoff)) return;
         for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y) {
             const auto [first, end] = triangle.Span(y, triangle.columnFirst, triangle.columnEnd);
             if (first >= end) continue;
+            if (isPlainMask) {
+                std::uint8_t* stencilRow = target.stencil.data() + static_cast<std::size_t>(y) * target.width;
+                for (int x = first; x < end; ++x) {
+                    stencilRow[x] = (stencilRow[x] & ~stencil.writeBits) | (stencil.value & stencil.writeBits);
+                }
+                continue;
+            }
             if (byPixel) {
                 RunPixels(target, call, triangle, y, first, end, counts);
                 continue;
@@ -346,6 +356,11 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
     Triangle triangle;
     Corner corners[3], fan[9];
     for (std::size_t index = 0; index + 2 < batch.indices.size(); index += 3) {
+        // A triangle with a corner that the pass does not have is left out.
+        if (std::max({batch.indices[index], batch.indices[index + 1], batch.indices[index + 2]}) >=
+            pass.vertices.size()) {
+            continue;
+        }
         for (int i = 0; i < 3; ++i) {
             const Vertex& vertex = pass.vertices[batch.indices[index + i]];
             const Vec2 screen = transform.Screen(vertex.position);

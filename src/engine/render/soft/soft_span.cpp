@@ -2,7 +2,7 @@
 
 #include <immintrin.h>
 
-#include <climits>
+#include <bit>
 #include <cmath>
 
 // Both loops must round every sum and product on its own, so that they give the same pixels.
@@ -12,12 +12,7 @@ namespace engine::soft {
 namespace {
 
 /// To the nearest, ties to even; out of range (or not a number), the lowest int, as the processor's own conversion.
-int RoundToInt(float value) {
-    if (!(value >= -2147483648.0f && value < 2147483648.0f)) return INT_MIN;
-    return static_cast<int>(std::lrint(value));
-}
-
-int Lerp(int a, int b, int weight) { return (a * (256 - weight) + b * weight + 128) >> 8; }
+int RoundToInt(float value) { return _mm_cvtss_si32(_mm_set_ss(value)); }
 
 /// Where a read falls: the texel below and left of it, and its weights in 256ths.
 struct Position {
@@ -52,18 +47,33 @@ Pixel Filter(const Page::Level& level, float u, float v) {
     const Position at = PositionOf(level, u, v);
     const int x0 = std::clamp(at.x, 0, level.width - 1), x1 = std::clamp(at.x + 1, 0, level.width - 1);
     const int y0 = std::clamp(at.y, 0, level.height - 1), y1 = std::clamp(at.y + 1, 0, level.height - 1);
-    const Pixel* low = level.pixels + static_cast<std::size_t>(y0) * level.width;
-    const Pixel* high = level.pixels + static_cast<std::size_t>(y1) * level.width;
-    const auto mix = [&](std::uint8_t Pixel::* c) {
-        const int bottom = Lerp(low[x0].*c, low[x1].*c, at.weightX);
-        const int top = Lerp(high[x0].*c, high[x1].*c, at.weightX);
-        return static_cast<std::uint8_t>(Lerp(bottom, top, at.weightY));
+    const auto* low = reinterpret_cast<const std::uint32_t*>(level.pixels) + static_cast<std::size_t>(y0) * level.width;
+    const auto* high =
+        reinterpret_cast<const std::uint32_t*>(level.pixels) + static_cast<std::size_t>(y1) * level.width;
+    // Two channels at once, 16 bits apart: no sum reaches the next.
+    constexpr std::uint32_t EVEN = 0x00ff00ff;
+    const auto lerp = [](std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+        return (a * (256 - weight) + b * weight + 0x00800080) >> 8 & EVEN;
     };
-    return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
+    const auto mix = [&](int shift) {
+        const auto pick = [shift](std::uint32_t pixel) { return pixel >> shift & EVEN; };
+        const std::uint32_t bottom = lerp(pick(low[x0]), pick(low[x1]), at.weightX);
+        const std::uint32_t top = lerp(pick(high[x0]), pick(high[x1]), at.weightX);
+        return lerp(bottom, top, at.weightY) << shift;
+    };
+    return std::bit_cast<Pixel>(mix(0) | mix(8));
 }
 
 void FillSpanPlainly(const Span& span, Pixel* row, int first, int end) {
     const glm::vec4 flat = FlatColor(span);
+    if (span.level && span.isWhite) {
+        for (int x = first; x < end; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f - span.origin;
+            const Pixel color = Filter(*span.level, Along(span.u, fx), Along(span.v, fx));
+            row[x] = span.isBlended ? Blend(color, row[x]) : color;
+        }
+        return;
+    }
     for (int x = first; x < end; ++x) {
         const float fx = static_cast<float>(x) + 0.5f - span.origin;
         const glm::vec4 tint = span.isFlat ? flat
@@ -117,6 +127,14 @@ WIDE __m256i Over16(__m256i source, __m256i under) {
     return _mm256_add_epi16(source, _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8));
 }
 
+/// The texels at these places among the sixteen from `from`.
+WIDE __m256i Pick(const int* from, __m256i places) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 8));
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(first, places), _mm256_permutevar8x32_epi32(second, places),
+                              _mm256_cmpgt_epi32(places, _mm256_set1_epi32(7)));
+}
+
 WIDE __m256i Clamped(__m256i value, __m256i last) {
     return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), last);
 }
@@ -128,7 +146,9 @@ __attribute__((target("avx2"))) void FillColorsWidely(const Span& span, Pixel* r
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zero = _mm256_setzero_si256();
     const __m256 toCentre = _mm256_set1_ps(0.5f), origin = _mm256_set1_ps(span.origin);
     int x = first;
-    for (; x + 8 <= end; x += 8) {
+    for (; x < end; x += 8) {
+        // The last pixels of the span, fewer than eight, through a mask.
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), lanes);
         const __m256 fx = _mm256_sub_ps(
             _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), toCentre), origin);
         __m256i pixels = zero;
@@ -141,13 +161,12 @@ __attribute__((target("avx2"))) void FillColorsWidely(const Span& span, Pixel* r
         }
         auto* out = reinterpret_cast<__m256i*>(row + x);
         if (span.isBlended) {
-            const __m256i under = _mm256_loadu_si256(out);
+            const __m256i under = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inside);
             pixels = _mm256_packus_epi16(Over16(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi8(under, zero)),
                                          Over16(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi8(under, zero)));
         }
-        _mm256_storeu_si256(out, pixels);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), inside, pixels);
     }
-    FillSpanPlainly(span, row, x, end);
 }
 
 __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row, int first, int end) {
@@ -175,8 +194,12 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
     const __m256 vAt = _mm256_set1_ps(span.v.at), vDx = _mm256_set1_ps(span.v.dx), vRow = _mm256_set1_ps(span.v.row);
     const glm::vec4 flat = FlatColor(span);
     const __m256 tint = _mm256_setr_ps(flat.r, flat.g, flat.b, flat.a, flat.r, flat.g, flat.b, flat.a);
+    // The same row of the page for every pixel of the span.
+    const bool isAlongRow = span.v.dx == 0;
     int x = first;
-    for (; x + 8 <= end; x += 8) {
+    for (; x < end; x += 8) {
+        // The last pixels of the span, fewer than eight, through a mask.
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), lanes);
         const __m256 fx = _mm256_sub_ps(
             _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), toCentre), origin);
         const __m256 u = _mm256_add_ps(_mm256_add_ps(uAt, _mm256_mul_ps(uDx, fx)), uRow);
@@ -187,10 +210,27 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
         const __m256i xa = Clamped(x0, lastX), xb = Clamped(_mm256_add_epi32(x0, one), lastX);
         const __m256i rowA = _mm256_mullo_epi32(Clamped(y0, lastY), stride);
         const __m256i rowB = _mm256_mullo_epi32(Clamped(_mm256_add_epi32(y0, one), lastY), stride);
-        const __m256i p00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
-        const __m256i p01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
-        const __m256i p10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
-        const __m256i p11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
+        __m256i p00, p01, p10, p11;
+        // Along a row of the page, the eight pixels' texels mostly lie within sixteen, which two loads fetch faster
+        // than gathering them. The positions only grow, or only shrink, along the span.
+        const int leftmost = std::min(_mm256_cvtsi256_si32(xa), _mm256_extract_epi32(xa, 7));
+        const int rightmost = std::max(_mm256_cvtsi256_si32(xb), _mm256_extract_epi32(xb, 7));
+        if (isAlongRow && rightmost - leftmost < 16 && level.width >= 16) {
+            const int start = std::min(leftmost, level.width - 16);
+            const int* lower = texels + _mm256_cvtsi256_si32(rowA) + start;
+            const int* upper = texels + _mm256_cvtsi256_si32(rowB) + start;
+            const __m256i a = _mm256_sub_epi32(xa, _mm256_set1_epi32(start));
+            const __m256i b = _mm256_sub_epi32(xb, _mm256_set1_epi32(start));
+            p00 = Pick(lower, a);
+            p01 = Pick(lower, b);
+            p10 = Pick(upper, a);
+            p11 = Pick(upper, b);
+        } else {
+            p00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
+            p01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
+            p10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
+            p11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
+        }
         // Each pixel's weights over its four channels of 16 bits, in the order that unpacking gives them.
         const __m256i wx = _mm256_and_si256(si, low8), wy = _mm256_and_si256(ti, low8);
         const __m256i wx2 = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
@@ -207,18 +247,17 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
         }
         auto* out = reinterpret_cast<__m256i*>(row + x);
         if (span.isBlended) {
-            const __m256i under = _mm256_loadu_si256(out);
+            const __m256i under = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inside);
             low = Over16(low, _mm256_unpacklo_epi8(under, zero));
             high = Over16(high, _mm256_unpackhi_epi8(under, zero));
         }
-        _mm256_storeu_si256(out, _mm256_packus_epi16(low, high));
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), inside, _mm256_packus_epi16(low, high));
     }
-    FillSpanPlainly(span, row, x, end);
     return true;
 }
 
 void FillSpan(const Span& span, Pixel* row, int first, int end) {
-    if (end - first >= 8 && FillSpanWidely(span, row, first, end)) return;
+    if (FillSpanWidely(span, row, first, end)) return;
     FillSpanPlainly(span, row, first, end);
 }
 

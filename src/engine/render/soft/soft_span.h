@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 #include "engine/render/soft/soft_draw.h"
 
 // The inner loops of drawing: reading a page, tinting and blending, one pixel at a time and eight at a time.
@@ -12,19 +14,20 @@ inline std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(clamped * 255.0f + 0.5f);
 }
 
-/// x * y / 255, to the nearest.
-inline int Scale(int x, int y) {
-    const int product = x * y + 128;
-    return (product + (product >> 8)) >> 8;
-}
-
-/// Premultiplied source over what is there.
+/// Premultiplied source over what is there: each channel s + d * (255 - source alpha) / 255 to the nearest, that is
+/// (p + (p >> 8)) >> 8 for p = d * (255 - source alpha) + 128; at most 255.
 inline Pixel Blend(Pixel source, Pixel under) {
-    const int keep = 255 - source.a;
-    const auto over = [&](std::uint8_t s, std::uint8_t d) {
-        return static_cast<std::uint8_t>(std::min(255, s + Scale(d, keep)));
+    // Two channels at once, 16 bits apart: no sum reaches the next.
+    constexpr std::uint32_t EVEN = 0x00ff00ff;
+    const std::uint32_t keep = 255 - source.a;
+    const auto s = std::bit_cast<std::uint32_t>(source), d = std::bit_cast<std::uint32_t>(under);
+    const auto over = [&](int shift) {
+        const std::uint32_t product = (d >> shift & EVEN) * keep + 0x00800080;
+        std::uint32_t sum = (s >> shift & EVEN) + ((product + (product >> 8 & EVEN)) >> 8 & EVEN);
+        sum |= (sum >> 8 & 0x00010001) * 0xff;  // clamped
+        return (sum & EVEN) << shift;
     };
-    return {over(source.r, under.r), over(source.g, under.g), over(source.b, under.b), over(source.a, under.a)};
+    return std::bit_cast<Pixel>(over(0) | over(8));
 }
 
 /// Reads a level with a linear filter and its edges clamped: texel positions to a 256th, and each of the three
