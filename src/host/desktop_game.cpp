@@ -36,12 +36,43 @@ std::optional<Key> GameKey(SDL_Keycode code) {
 
 }  // namespace
 
-DesktopGame::DesktopGame(const DesktopOptions& options) : _run(options.run) {
-    _window = Window::Open(options.run.engine.width, options.run.engine.height, options.fullscreen);
+DrawingAsked DrawingAskedBy(const char* variable) {
+    const std::string_view value = variable ? variable : "";
+    if (value.empty()) return DrawingAsked::Either;
+    if (value == "soft") return DrawingAsked::InMemory;
+    if (value == "gles") return DrawingAsked::OpenGl;
+    throw std::runtime_error(fmt::format("VELVETPAW_DRAWING is soft or gles, not {}.", value));
+}
+
+bool IsDrawnByProcessor(std::string_view renderer) {
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe") ||
+           renderer.starts_with("Software Rasterizer");
+}
+
+// The renderer is known only once the window has a context, so the window is opened for OpenGL unless drawing in
+// memory is asked for, and drops its context when the renderer turns out to be the processor. Drawing with OpenGL
+// then costs no more than it did; drawing in memory only spends the making of a context at launch (60 to 70 ms with
+// a software renderer), which asking for it saves.
+DesktopGame::DesktopGame(const DesktopOptions& options, const SoftDeviceMaker& makeSoftDevice) : _run(options.run) {
+    const DrawingAsked asked = DrawingAskedBy(SDL_getenv("VELVETPAW_DRAWING"));
+    if (asked == DrawingAsked::InMemory && !makeSoftDevice) {
+        throw std::runtime_error("This build of the game draws only with OpenGL ES 3.");
+    }
+    _window = Window::Open(options.run.engine.width, options.run.engine.height, options.fullscreen,
+                           asked == DrawingAsked::InMemory ? Window::Frames::InMemory : Window::Frames::OpenGl);
+    if (asked == DrawingAsked::Either && makeSoftDevice) {
+        if (const std::string renderer = _window->Renderer(); IsDrawnByProcessor(renderer)) {
+            Log::Info("Drawing in memory, as OpenGL here is drawn by the processor too ({}).", renderer);
+            _window->DropOpenGl();
+        }
+    }
     FitScreenToWindow();
     if (!options.mute) Audio::InstallDevice(OpenSystemAudioDevice);
     // Made now rather than in the first frame, so that a context that cannot build the shaders stops the launch.
-    auto device = std::make_shared<std::unique_ptr<RenderDevice>>(MakeGlesDevice());
+    auto device = std::make_shared<std::unique_ptr<RenderDevice>>(
+        _window->DrawnBy() == Window::Frames::InMemory
+            ? makeSoftDevice([window = _window.get()](const soft::Target& frame) { window->Show(frame); })
+            : MakeGlesDevice());
     Zelva::Device::InstallBrowser([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("No browser opened: {}", SDL_GetError());
     });
