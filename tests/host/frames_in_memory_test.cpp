@@ -128,7 +128,7 @@ TEST_F(FramesInMemory, OfAnotherSizeAreShownAsFarAsTheyReachTheWindow) {
     }
 }
 
-TEST(Drawing, IsAskedByTheEnvironment) {
+TEST(DesktopDrawing, IsAskedByTheEnvironment) {
     using host::DrawingAsked;
     EXPECT_EQ(host::DrawingAskedBy(nullptr), DrawingAsked::Either);
     EXPECT_EQ(host::DrawingAskedBy(""), DrawingAsked::Either);
@@ -138,7 +138,7 @@ TEST(Drawing, IsAskedByTheEnvironment) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("soft or gles, not Soft")));
 }
 
-TEST(Drawing, InMemoryWhereOpenGlIsDrawnByTheProcessor) {
+TEST(DesktopDrawing, InMemoryWhereOpenGlIsDrawnByTheProcessor) {
     const struct {
         const char* renderer;
         bool byProcessor;
