@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/device_choice.h"
 #include "engine/render/graphics.h"
+#include "engine/render/soft/soft_device.h"
 #include "host/frame_pacer.h"
 #include "services/platform/device.h"
 
@@ -37,12 +38,28 @@ std::optional<Key> GameKey(SDL_Keycode code) {
 
 }  // namespace
 
+// The renderer is known only once the window has a context, so the window is opened for OpenGL unless drawing in
+// memory is asked for, and drops its context when the renderer turns out to be the processor. Drawing with OpenGL
+// then costs no more than it did; drawing in memory only spends the making of a context at launch (60 to 70 ms with
+// a software renderer), which asking for it saves.
 DesktopGame::DesktopGame(const DesktopOptions& options) : _run(options.run) {
-    _window = Window::Open(options.run.engine.width, options.run.engine.height, options.fullscreen);
+    const char* asked = SDL_getenv("VELVETPAW_DRAWING");
+    const bool isAskedInMemory = ChooseDrawing(asked, "") == Drawing::InMemory;
+    _window = Window::Open(options.run.engine.width, options.run.engine.height, options.fullscreen,
+                           isAskedInMemory ? Window::Frames::InMemory : Window::Frames::OpenGl);
+    if (!isAskedInMemory) {
+        if (const std::string renderer = _window->Renderer(); ChooseDrawing(asked, renderer) == Drawing::InMemory) {
+            Log::Info("Drawing in memory, as OpenGL here is drawn by the processor too ({})", renderer);
+            _window->DropOpenGl();
+        }
+    }
     FitScreenToWindow();
     if (!options.mute) Audio::InstallDevice(OpenSystemAudioDevice);
     // Made now rather than in the first frame, so that a context that cannot build the shaders stops the launch.
-    auto device = std::make_shared<std::unique_ptr<RenderDevice>>(MakeChosenDevice({}));
+    auto device = std::make_shared<std::unique_ptr<RenderDevice>>(
+        _window->DrawnBy() == Window::Frames::InMemory
+            ? MakeSoftDevice([window = _window.get()](const soft::Target& frame) { window->Show(frame); })
+            : MakeGlesDevice());
     Zelva::Device::InstallBrowser([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("No browser opened: {}", SDL_GetError());
     });

@@ -14,7 +14,7 @@ namespace host {
 /// The game in a window on the desktop.
 class DesktopGame {
 public:
-    /// Throws a sentence for the player if the game cannot run.
+    /// Throws a sentence for the player if the game cannot run. It draws as ChooseDrawing picks.
     explicit DesktopGame(const DesktopOptions& options);
 
     /// Returns when the game asks to end, the window is closed, or SIGINT or SIGTERM arrives.

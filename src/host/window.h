@@ -1,18 +1,26 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/math.h"
 
 struct SDL_Window;
 
+namespace engine::soft {
+struct Target;
+}
+
 namespace host {
 
-/// A surface with a current OpenGL ES 3 context: a window on the desktop, or an invisible one that needs no display.
+/// A surface that the game draws on: a window on the desktop, or an invisible one that needs no display. Its frames
+/// are drawn either by OpenGL ES 3, whose context is then current, or by the processor into memory.
 class Window {
 public:
-    // Both throw a sentence for the player when there is no display or no OpenGL ES 3.
-    static std::unique_ptr<Window> Open(int width, int height, bool fullscreen);
+    enum class Frames { OpenGl, InMemory };
+
+    // Both throw a sentence for the player when there is no display, or for OpenGL, no OpenGL ES 3.
+    static std::unique_ptr<Window> Open(int width, int height, bool fullscreen, Frames frames = Frames::OpenGl);
     static std::unique_ptr<Window> OpenOffscreen();
 
     Window(const Window&) = delete;
@@ -24,15 +32,27 @@ public:
     engine::Vec2 ToScreen(int x, int y) const;
     bool IsMinimised() const;
 
+    Frames DrawnBy() const { return _context ? Frames::OpenGl : Frames::InMemory; }
+    /// What draws OpenGL's pixels, as the context names it; empty for a window of frames in memory.
+    std::string Renderer() const;
+    /// Ends the OpenGL context: from now on the window shows frames drawn in memory.
+    void DropOpenGl();
+
+    /// Copies a frame drawn in memory into the window, for Present to show. Its rows go from the bottom; if it is
+    /// not the window's size (the window was resized meanwhile), it is shown from the bottom left, as far as both
+    /// reach.
+    void Show(const engine::soft::Target& frame);
+
     void ToggleFullscreen();
     void Present();
 
 private:
     Window() = default;
-    void Create(int width, int height, unsigned flags);
+    void Create(int width, int height, unsigned flags, Frames frames);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _failedToShow = false;  // said once
 };
 
 }  // namespace host

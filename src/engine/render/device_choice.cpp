@@ -16,7 +16,8 @@ namespace {
 constexpr bool DRAWS_IN_MEMORY_WITHOUT_GRAPHICS_CARD = false;
 
 bool IsSoftwareRenderer(std::string_view renderer) {
-    return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe") ||
+           renderer.starts_with("Software Rasterizer");
 }
 
 }  // namespace
