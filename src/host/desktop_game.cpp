@@ -10,7 +10,6 @@
 #include "engine/input/input.h"
 #include "engine/render/device_choice.h"
 #include "engine/render/graphics.h"
-#include "engine/render/soft/soft_device.h"
 #include "host/frame_pacer.h"
 #include "services/platform/device.h"
 
@@ -47,19 +46,10 @@ DesktopGame::DesktopGame(const DesktopOptions& options) : _run(options.run) {
     const bool isAskedInMemory = ChooseDrawing(asked, "") == Drawing::InMemory;
     _window = Window::Open(options.run.engine.width, options.run.engine.height, options.fullscreen,
                            isAskedInMemory ? Window::Frames::InMemory : Window::Frames::OpenGl);
-    if (!isAskedInMemory) {
-        if (const std::string renderer = _window->Renderer(); ChooseDrawing(asked, renderer) == Drawing::InMemory) {
-            Log::Info("Drawing in memory, as OpenGL here is drawn by the processor too ({})", renderer);
-            _window->DropOpenGl();
-        }
-    }
     FitScreenToWindow();
     if (!options.mute) Audio::InstallDevice(OpenSystemAudioDevice);
     // Made now rather than in the first frame, so that a context that cannot build the shaders stops the launch.
-    auto device = std::make_shared<std::unique_ptr<RenderDevice>>(
-        _window->DrawnBy() == Window::Frames::InMemory
-            ? MakeSoftDevice([window = _window.get()](const soft::Target& frame) { window->Show(frame); })
-            : MakeGlesDevice());
+    auto device = std::make_shared<std::unique_ptr<RenderDevice>>(MakeDeviceFor(*_window));
     Zelva::Device::InstallBrowser([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("No browser opened: {}", SDL_GetError());
     });

@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/render/device_choice.h"
+#include "engine/render/soft/soft_device.h"
 #include "engine/render/soft/soft_draw.h"
 
 #if defined(__x86_64__)
@@ -221,6 +223,19 @@ void Window::Present() {
     } else {
         SDL_UpdateWindowSurface(_window);
     }
+}
+
+std::unique_ptr<engine::RenderDevice> MakeDeviceFor(Window& window) {
+    using namespace engine;
+    if (window.DrawnBy() == Window::Frames::OpenGl) {
+        const std::string renderer = window.Renderer();
+        if (ChooseDrawing(SDL_getenv("VELVETPAW_DRAWING"), renderer) == Drawing::InMemory) {
+            Log::Info("Drawing in memory, as OpenGL here is drawn by the processor too ({})", renderer);
+            window.DropOpenGl();
+        }
+    }
+    if (window.DrawnBy() == Window::Frames::OpenGl) return MakeGlesDevice();
+    return MakeSoftDevice([&window](const soft::Target& frame) { window.Show(frame); });
 }
 
 }  // namespace host

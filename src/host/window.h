@@ -7,9 +7,12 @@
 
 struct SDL_Window;
 
-namespace engine::soft {
+namespace engine {
+class RenderDevice;
+namespace soft {
 struct Target;
 }
+}  // namespace engine
 
 namespace host {
 
@@ -54,5 +57,9 @@ private:
     void* _context = nullptr;
     bool _failedToShow = false;  // said once
 };
+
+/// The device that draws the window's frames, as engine::ChooseDrawing picks it: where that is in memory and the window
+/// still has its OpenGL context, the window drops it.
+std::unique_ptr<engine::RenderDevice> MakeDeviceFor(Window& window);
 
 }  // namespace host

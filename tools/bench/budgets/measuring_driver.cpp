@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
-#include "engine/render/device_choice.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
 #include "host/frame_pacer.h"
@@ -33,7 +32,7 @@ MeasuringDriver::MeasuringDriver(host::Window& window) : _window(window) {
 MeasuringDriver::~MeasuringDriver() { Quit(); }
 
 void MeasuringDriver::UseDevices() {
-    Graphics::InstallDevice([] { return MakeChosenDevice({}); });
+    Graphics::InstallDevice([this] { return host::MakeDeviceFor(_window); });
     Audio::InstallDevice(OpenSystemAudioDevice);
 }
 
