@@ -18,9 +18,10 @@
 namespace engine::soft {
 namespace {
 
-/// A frame's rows cost unevenly, so each thread takes one band after another until none is left. Drawn plainly, one
-/// pixel at a time, the tour's frames took a tenth less time on two cores with eight bands a thread than with one,
-/// and a quarter less on four to eight.
+/// A frame's rows cost unevenly, so each thread takes one band after another until none is left. For the tour's
+/// frames, with one band for each thread, the slowest thread took 8% longer than an even share on two threads, 36%
+/// on four and 47% on eight; with eight bands for each, 1.5%, 3% and 6%. Setting up the calls once more for each band
+/// cost less than could be measured.
 constexpr int BANDS_PER_THREAD = 8;
 /// Each band sets up every call again.
 constexpr int LEAST_ROWS_A_BAND = 8;
