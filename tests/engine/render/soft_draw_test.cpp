@@ -352,7 +352,7 @@ std::vector<Case> Cases() {
                                  s.passes.push_back(pass);
                                  s.mipmapped[LARGE.get()] = true;
                              },
-                             0, scale == 0.25f && at == 0 ? 1 : 0});
+                             0});
         }
     }
     // Exactly on the edge between two levels the renderer takes the level of each block of 2 by 2 pixels from the

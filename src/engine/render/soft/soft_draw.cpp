@@ -250,7 +250,7 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
     if (triangle.isByBlock) {
         // The software renderer's own planes: its corners through the viewport with a fused multiply-add, the steps
         // through the reciprocal of the area, each edge's share of it first, and the value at the centre of pixel
-        // (0, 0) with one rounding for each step.
+        // (0, 0) stepped back from the first corner: down with a fused multiply-add, then across.
         Vec2 q[3];
         for (int i = 0; i < 3; ++i) {
             q[i] = {std::fma(corners[i]->device.x, transform.scale.x, transform.offset.x),
@@ -262,7 +262,7 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
         const auto block = [&](float a0, float a1, float a2) {
             const float da1 = a1 - a0, da2 = a2 - a0;
             const float dx = da1 * ex1 - da2 * ex2, dy = da2 * ey1 - da1 * ey2;
-            return Plane{std::fma(-dx, q[0].x - 0.5f, std::fma(-dy, q[0].y - 0.5f, a0)), dx, dy};
+            return Plane{std::fma(dy, 0.5f - q[0].y, a0) + dx * (0.5f - q[0].x), dx, dy};
         };
         triangle.blockU = block(corners[0]->uv.x, corners[1]->uv.x, corners[2]->uv.x);
         triangle.blockV = block(corners[0]->uv.y, corners[1]->uv.y, corners[2]->uv.y);
