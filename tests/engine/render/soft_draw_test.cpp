@@ -276,6 +276,9 @@ struct Case {
     std::string name;
     std::function<void(Scene&)> build;
     int worst = 0;  // what the software renderer's rounding leaves
+    /// Pixels of pictures exactly on the edge between two levels whose blocks still take the other level than the
+    /// software renderer's (see docs/engine/drawing.md).
+    int faraway = 0;
 };
 
 std::vector<Case> Cases() {
@@ -339,7 +342,8 @@ std::vector<Case> Cases() {
     // Halfway between two levels, the even one: exactly 2, 4 and 8 texels a pixel.
     for (const float scale : {0.5f, 0.25f, 0.125f}) {
         for (const float at : {0.0f, 5.5f}) {
-            cases.push_back({fmt::format("mipmaps at exactly {} from {}", scale, at), [=](Scene& s) {
+            cases.push_back({fmt::format("mipmaps at exactly {} from {}", scale, at),
+                             [=](Scene& s) {
                                  RenderPass pass = WholePass(s);
                                  Batch batch = PageBatch({LARGE}, true);
                                  AddQuad(pass, batch, {{at, at + 0.3f}, {at + 256 * scale, at + 0.3f + 256 * scale}},
@@ -347,8 +351,42 @@ std::vector<Case> Cases() {
                                  pass.batches.push_back(batch);
                                  s.passes.push_back(pass);
                                  s.mipmapped[LARGE.get()] = true;
-                             }});
+                             },
+                             0});
         }
+    }
+    // Exactly on the edge between two levels the renderer takes the level of each block of 2 by 2 pixels from the
+    // differences of the coordinates across it, whose float noise picks one level here and the other there: a part
+    // of a page of odd sides, as the buttons are cut from theirs, and pictures turned.
+    struct OnTheEdge {
+        Vec2 at;
+        float degrees;
+        float scale;
+        Vec2 texels;  // of the part shown
+        int faraway;
+    };
+    for (const auto& [at, degrees, scale, texels, faraway] : std::initializer_list<OnTheEdge>{
+             {{2, 3}, 0, 0.5f, {120, 110}, 0},
+             {{2.25f, 3.7f}, 0, 0.5f, {120, 110}, 0},
+             {{0.5f, 0.5f}, 0, 0.25f, {120, 110}, 0},
+             {{14.3f, 12.6f}, 30, 0.5f, {60, 50}, 73},
+             {{15, 16}, 30, 0.25f, {120, 110}, 0},
+             {{20.1f, 20.2f}, 30, 0.125f, {120, 110}, 21},
+         }) {
+        cases.push_back({fmt::format("part of a page of odd sides with mipmaps at exactly {} from {}, {}, turned {}",
+                                     scale, at.x, at.y, degrees),
+                         [=](Scene& s) {
+                             static const TexturePtr odd = BusyTexture(1414, 1272, 11, true);
+                             RenderPass pass = WholePass(s);
+                             Batch batch = PageBatch({odd}, true);
+                             const Vec2 low(0.31f, 0.52f);
+                             const Rect uv{low, low + texels / Vec2(1414, 1272)};
+                             AddQuad(pass, batch, {at, at + texels * scale}, uv, {255, 255, 255, 255}, 0, degrees);
+                             pass.batches.push_back(batch);
+                             s.passes.push_back(pass);
+                             s.mipmapped[odd.get()] = true;
+                         },
+                         degrees == 0 ? 0 : 2, faraway});
     }
     cases.push_back({"masks with a cutoff, drawn in and out of",
                      [](Scene& s) {
@@ -422,7 +460,7 @@ TEST_F(SoftDrawTest, DrawsAsTheDeviceDoes) {
         c.build(scene);
         const Difference difference = Compare(c.name, scene);
         EXPECT_LE(difference.worst, c.worst) << c.name;
-        EXPECT_EQ(difference.faraway, 0) << c.name;
+        EXPECT_LE(difference.faraway, c.faraway) << c.name;
     }
 }
 

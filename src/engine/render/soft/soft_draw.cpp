@@ -81,6 +81,19 @@ int LevelAt(const Page& page, float lambda) {
     return std::clamp(level, 0, static_cast<int>(page.levels.size()) - 1);
 }
 
+/// Within this of the edge between two levels, a read's level is taken block by block (see BlockLevel). Near an
+/// edge, each level is at least 2 texels a pixel, so the coordinates of neighbouring pixels differ by at least
+/// 2 / width; the float rounding of a coordinate below 1 is at most 2^-24, and a few of those in each difference move
+/// lambda by well under a thousandth for pages up to 8192 texels wide, against a margin of 1/64.
+constexpr float BLOCK_LEVEL_MARGIN = 1.0f / 64;
+
+/// Whether lambda lies within the margin of the edge between two levels that the page has.
+bool IsNearALevelsEdge(const Page& page, float lambda) {
+    const float edge = std::floor(lambda) + 0.5f;
+    return edge > 0 && edge < static_cast<float>(page.levels.size()) - 1 &&
+           std::abs(lambda - edge) < BLOCK_LEVEL_MARGIN;
+}
+
 bool PassesStencil(const StencilState& state, std::uint8_t stencil) {
     if (state.writeBits != 0 || state.testBits == 0) return true;
     return (stencil & state.testBits) == (state.value & state.testBits);
@@ -95,6 +108,10 @@ struct Triangle {
     bool isFlat = false;  // one colour over all of it
     const Page* page = nullptr;
     int level = 0;
+    /// So near the edge between two levels that each block of 2 by 2 pixels takes its own, from `blockU` and `blockV`:
+    /// the texture coordinate from the pixel at the target's lower left corner, as the software renderer sets it up.
+    bool isByBlock = false;
+    Plane blockU, blockV;
 
     /// The pixels of row y that it covers, within [first, end).
     std::pair<int, int> Span(int y, int first, int end) const {
@@ -219,6 +236,7 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
         triangle.screenY = across([](const Corner& c) { return c.screen.y; });
     }
     triangle.page = page;
+    triangle.isByBlock = false;
     if (!page) return true;
     triangle.u = across([](const Corner& c) { return c.uv.x; });
     triangle.v = across([](const Corner& c) { return c.uv.y; });
@@ -226,15 +244,59 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
     const float w = static_cast<float>(full.width), h = static_cast<float>(full.height);
     const float ux = triangle.u.dx * w, vx = triangle.v.dx * h, uy = triangle.u.dy * w, vy = triangle.v.dy * h;
     const float rho = std::max(std::sqrt(ux * ux + vx * vx), std::sqrt(uy * uy + vy * vy));
-    triangle.level = LevelAt(*page, std::log2(rho) - 0.5f);
+    const float lambda = std::log2(rho) - 0.5f;
+    triangle.level = LevelAt(*page, lambda);
+    triangle.isByBlock = IsNearALevelsEdge(*page, lambda);
+    if (triangle.isByBlock) {
+        // The software renderer's own planes: its corners through the viewport with a fused multiply-add, the steps
+        // through the reciprocal of the area, each edge's share of it first, and the value at the centre of pixel
+        // (0, 0) stepped back from the first corner: down with a fused multiply-add, then across.
+        Vec2 q[3];
+        for (int i = 0; i < 3; ++i) {
+            q[i] = {std::fma(corners[i]->device.x, transform.scale.x, transform.offset.x),
+                    std::fma(corners[i]->device.y, transform.scale.y, transform.offset.y)};
+        }
+        const float qx1 = q[1].x - q[0].x, qy1 = q[1].y - q[0].y, qx2 = q[2].x - q[0].x, qy2 = q[2].y - q[0].y;
+        const float inverse = 1.0f / (qx1 * qy2 - qx2 * qy1);
+        const float ex1 = qy2 * inverse, ex2 = qy1 * inverse, ey1 = qx1 * inverse, ey2 = qx2 * inverse;
+        const auto block = [&](float a0, float a1, float a2) {
+            const float da1 = a1 - a0, da2 = a2 - a0;
+            const float dx = da1 * ex1 - da2 * ex2, dy = da2 * ey1 - da1 * ey2;
+            return Plane{std::fma(dy, 0.5f - q[0].y, a0) + dx * (0.5f - q[0].x), dx, dy};
+        };
+        triangle.blockU = block(corners[0]->uv.x, corners[1]->uv.x, corners[2]->uv.x);
+        triangle.blockV = block(corners[0]->uv.y, corners[1]->uv.y, corners[2]->uv.y);
+    }
     return true;
 }
 
+/// The level that the software renderer reads for pixel (x, y) of a triangle that is near the edge between two
+/// levels. It shades blocks of 2 by 2 pixels counted from the target's lower left corner, and takes the level from
+/// the differences of the coordinates across the block, as it interpolates them at the pixels in float (each a
+/// fused multiply-add of the steps onto the value at pixel (0, 0)): from the block's lower left pixel to the one on
+/// its right and to the one above it. Exactly at 2, 4 or 8 texels a pixel the rounding of those differences picks
+/// one level in one block and the other in the next.
+int BlockLevel(const Triangle& triangle, int x, int y) {
+    const float left = static_cast<float>(x & ~1), bottom = static_cast<float>(y & ~1);
+    const auto at = [](const Plane& plane, float px, float py) {
+        return std::fma(plane.dy, py, std::fma(plane.dx, px, plane.at));
+    };
+    const Page::Level& full = triangle.page->levels[0];
+    const float width = static_cast<float>(full.width), height = static_cast<float>(full.height);
+    const float u = at(triangle.blockU, left, bottom), v = at(triangle.blockV, left, bottom);
+    const float ux = (at(triangle.blockU, left + 1, bottom) - u) * width;
+    const float vx = (at(triangle.blockV, left + 1, bottom) - v) * height;
+    const float uy = (at(triangle.blockU, left, bottom + 1) - u) * width;
+    const float vy = (at(triangle.blockV, left, bottom + 1) - v) * height;
+    const float rho = std::max(std::sqrt(ux * ux + vx * vx), std::sqrt(uy * uy + vy * vy));
+    return LevelAt(*triangle.page, std::log2(rho) - 0.5f);
+}
+
 /// The tinted colour of a pixel, 0 to 1 each, before the material's shader.
-glm::vec4 Tinted(const Triangle& triangle, float fx, float fy) {
+glm::vec4 Tinted(const Triangle& triangle, int level, float fx, float fy) {
     glm::vec4 texel(1.0f);
     if (triangle.page) {
-        const Pixel t = Filter(triangle.page->levels[triangle.level], triangle.u.At(fx, fy), triangle.v.At(fx, fy));
+        const Pixel t = Filter(triangle.page->levels[level], triangle.u.At(fx, fy), triangle.v.At(fx, fy));
         texel = glm::vec4(t.r, t.g, t.b, t.a) / 255.0f;
     }
     return texel *
@@ -257,7 +319,8 @@ void RunPixels(Target& target, const Call& call, const Triangle& triangle, int y
             if (!isMask) continue;
         }
         const float fx = static_cast<float>(x) + 0.5f - triangle.origin.x;
-        glm::vec4 color = Tinted(triangle, fx, fy);
+        const int level = triangle.isByBlock ? BlockLevel(triangle, x, y) : triangle.level;
+        glm::vec4 color = Tinted(triangle, level, fx, fy);
         if (call.shading) {
             const Fragment fragment{{triangle.u.At(fx, fy), triangle.v.At(fx, fy)},
                                     {triangle.worldX.At(fx, fy), triangle.worldY.At(fx, fy)},
@@ -303,7 +366,19 @@ void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, 
         span.v = line(triangle.v);
     }
     span.isWhite = span.isFlat && triangle.r.at == 1 && triangle.g.at == 1 && triangle.b.at == 1 && triangle.a.at == 1;
-    FillSpan(span, row, first, end);
+    if (!triangle.isByBlock) {
+        FillSpan(span, row, first, end);
+        return;
+    }
+    // Near the edge between two levels: runs of whole blocks that read the same level.
+    for (int x = first; x < end;) {
+        const int level = BlockLevel(triangle, x, y);
+        int runEnd = (x & ~1) + 2;
+        while (runEnd < end && BlockLevel(triangle, runEnd, y) == level) runEnd += 2;
+        span.level = &triangle.page->levels[level];
+        FillSpan(span, row, x, std::min(runEnd, end));
+        x = runEnd;
+    }
 }
 
 /// Draws or counts one call.
