@@ -11,10 +11,6 @@
 namespace engine {
 namespace {
 
-/// Where OpenGL itself draws on the processor, drawing in memory is the cheaper. Not yet the default: what it
-/// draws is still being checked against what OpenGL draws.
-constexpr bool DRAWS_IN_MEMORY_WITHOUT_GRAPHICS_CARD = false;
-
 bool IsSoftwareRenderer(std::string_view renderer) {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe") ||
            renderer.starts_with("Software Rasterizer");
@@ -22,11 +18,12 @@ bool IsSoftwareRenderer(std::string_view renderer) {
 
 }  // namespace
 
-Drawing ChooseDrawing(const char* asked, std::string_view renderer) {
+Drawing ChooseDrawing(const char* asked, std::string_view renderer, bool drawsWidely) {
     if (asked && std::string_view(asked) == "soft") return Drawing::InMemory;
     if (asked && std::string_view(asked) == "gl") return Drawing::OpenGl;
     if (asked && *asked) Log::Warning("VELVETPAW_DRAWING is \"soft\" or \"gl\", not \"{}\"", asked);
-    return DRAWS_IN_MEMORY_WITHOUT_GRAPHICS_CARD && IsSoftwareRenderer(renderer) ? Drawing::InMemory : Drawing::OpenGl;
+    // One pixel at a time, drawing in memory is slower than the software renderer.
+    return drawsWidely && IsSoftwareRenderer(renderer) ? Drawing::InMemory : Drawing::OpenGl;
 }
 
 std::unique_ptr<RenderDevice> MakeChosenDevice(std::function<void(const soft::Target&)> show) {

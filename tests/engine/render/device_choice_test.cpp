@@ -6,21 +6,24 @@ using namespace engine;
 
 namespace {
 
-TEST_F(EngineTest, TheDrawingIsChosenByTheEnvironmentAndOpenGlUntilAskedOtherwise) {
+TEST_F(EngineTest, TheDrawingIsInMemoryWhereOpenGlDrawsOnAWideProcessorUnlessAskedOtherwise) {
     constexpr std::string_view SOFTWARE = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    constexpr std::string_view CARD = "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)";
     const struct {
         const char* asked;
         std::string_view renderer;
+        bool drawsWidely;
         Drawing chosen;
     } cases[] = {
-        {"soft", "a graphics card", Drawing::InMemory},
-        {"gl", SOFTWARE, Drawing::OpenGl},
-        {nullptr, SOFTWARE, Drawing::OpenGl},
-        {"", "a graphics card", Drawing::OpenGl},
-        {"Soft", SOFTWARE, Drawing::OpenGl},  // reported, and taken as not asked
+        {nullptr, SOFTWARE, true, Drawing::InMemory}, {nullptr, "softpipe", true, Drawing::InMemory},
+        {nullptr, SOFTWARE, false, Drawing::OpenGl},  // one pixel at a time it is the slower
+        {nullptr, CARD, true, Drawing::OpenGl},       {"", "", true, Drawing::OpenGl},
+        {"soft", CARD, false, Drawing::InMemory},     {"gl", SOFTWARE, true, Drawing::OpenGl},
+        {"Soft", SOFTWARE, true, Drawing::InMemory},  // reported, and taken as not asked
     };
-    for (const auto& [asked, renderer, chosen] : cases) {
-        EXPECT_EQ(ChooseDrawing(asked, renderer), chosen) << (asked ? asked : "none") << " on " << renderer;
+    for (const auto& [asked, renderer, drawsWidely, chosen] : cases) {
+        EXPECT_EQ(ChooseDrawing(asked, renderer, drawsWidely), chosen)
+            << (asked ? asked : "none") << " on " << renderer << (drawsWidely ? "" : ", narrow");
     }
 }
 

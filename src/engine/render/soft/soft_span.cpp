@@ -261,4 +261,6 @@ void FillSpan(const Span& span, Pixel* row, int first, int end) {
     FillSpanPlainly(span, row, first, end);
 }
 
+bool DrawsWidely() { return HAS_WIDE_PATH; }
+
 }  // namespace engine::soft

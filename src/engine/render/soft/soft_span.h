@@ -54,5 +54,7 @@ void FillSpan(const Span& span, Pixel* row, int first, int end);
 /// The same one pixel at a time; and eight at a time (false when the processor cannot).
 void FillSpanPlainly(const Span& span, Pixel* row, int first, int end);
 bool FillSpanWidely(const Span& span, Pixel* row, int first, int end);
+/// Whether this processor fills spans eight pixels at a time.
+bool DrawsWidely();
 
 }  // namespace engine::soft
