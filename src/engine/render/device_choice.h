@@ -17,8 +17,9 @@ struct Target;
 enum class Drawing { OpenGl, InMemory };
 
 /// What VELVETPAW_DRAWING asks for ("soft" or "gl"; none is null), given what the OpenGL context names as its
-/// renderer. Anything else is reported, and taken as not asked. Unasked, the game draws in memory where OpenGL itself
-/// draws on the processor, if that has the wide instructions that drawing in memory needs to be the faster.
+/// renderer. Anything else is reported, and taken as not asked. Unasked, the game will draw in memory where OpenGL
+/// itself draws on the processor, if that has the wide instructions that drawing in memory needs to be the faster;
+/// for now it draws with OpenGL.
 Drawing ChooseDrawing(const char* asked, std::string_view renderer, bool drawsWidely = soft::DrawsWidely());
 
 /// The device that the game draws with, as ChooseDrawing picks it for the OpenGL ES 3 context that is current.

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-TEST_F(EngineTest, TheDrawingIsInMemoryWhereOpenGlDrawsOnAWideProcessorUnlessAskedOtherwise) {
+TEST_F(EngineTest, TheDrawingIsChosenByTheEnvironmentAndOpenGlUntilAskedOtherwise) {
     constexpr std::string_view SOFTWARE = "llvmpipe (LLVM 15.0.6, 256 bits)";
     constexpr std::string_view CARD = "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)";
     const struct {
@@ -15,11 +15,16 @@ TEST_F(EngineTest, TheDrawingIsInMemoryWhereOpenGlDrawsOnAWideProcessorUnlessAsk
         bool drawsWidely;
         Drawing chosen;
     } cases[] = {
-        {nullptr, SOFTWARE, true, Drawing::InMemory}, {nullptr, "softpipe", true, Drawing::InMemory},
-        {nullptr, SOFTWARE, false, Drawing::OpenGl},  // one pixel at a time it is the slower
-        {nullptr, CARD, true, Drawing::OpenGl},       {"", "", true, Drawing::OpenGl},
-        {"soft", CARD, false, Drawing::InMemory},     {"gl", SOFTWARE, true, Drawing::OpenGl},
-        {"Soft", SOFTWARE, true, Drawing::InMemory},  // reported, and taken as not asked
+        // clang-format off
+        {nullptr, SOFTWARE, true, Drawing::OpenGl},  // for now
+        {nullptr, "softpipe", true, Drawing::OpenGl},
+        {nullptr, SOFTWARE, false, Drawing::OpenGl},
+        {nullptr, CARD, true, Drawing::OpenGl},
+        {"", "", true, Drawing::OpenGl},
+        {"soft", CARD, false, Drawing::InMemory},
+        {"gl", SOFTWARE, true, Drawing::OpenGl},
+        {"Soft", CARD, true, Drawing::OpenGl},  // reported, and taken as not asked
+        // clang-format on
     };
     for (const auto& [asked, renderer, drawsWidely, chosen] : cases) {
         EXPECT_EQ(ChooseDrawing(asked, renderer, drawsWidely), chosen)
