@@ -25,6 +25,10 @@ namespace {
 constexpr int BANDS_PER_THREAD = 8;
 /// Each band sets up every call again.
 constexpr int LEAST_ROWS_A_BAND = 8;
+/// Threads beyond these cost more processor time (waking them, and every band setting up its calls) than they save:
+/// drawing the house on 15 cores took a tenth to a sixth less with 4 or 6 threads than with 15, and a frame is still
+/// drawn in a few milliseconds.
+constexpr int MOST_THREADS = 4;
 
 /// The cores that the process may run on (`taskset` gives it fewer).
 int UsableCores() {
@@ -129,7 +133,9 @@ bool IsPlain(const Batch& batch) {
 class SoftDevice : public RenderDevice {
 public:
     explicit SoftDevice(std::function<void(const Target&)> show)
-        : _show(std::move(show)), _cores(UsableCores()), _threads(_cores - 1) {}
+        : _show(std::move(show)),
+          _drawingThreads(std::min(UsableCores(), MOST_THREADS)),
+          _threads(_drawingThreads - 1) {}
 
     void DrawToWindow(std::span<const RenderPass> passes) override {
         if (!_window || _window->width != Screen::Width() || _window->height != Screen::Height()) {
@@ -198,7 +204,7 @@ private:
             }
         }
 
-        const int bands = std::clamp(target.height / LEAST_ROWS_A_BAND, 1, _cores * BANDS_PER_THREAD);
+        const int bands = std::clamp(target.height / LEAST_ROWS_A_BAND, 1, _drawingThreads * BANDS_PER_THREAD);
         _threads.Run(bands, [&](int index) {
             const Band band{target.height * index / bands, target.height * (index + 1) / bands};
             for (const Step& step : _steps) Take(step, target, band, counts);
@@ -233,7 +239,7 @@ private:
     }
 
     std::function<void(const Target&)> _show;
-    int _cores;
+    int _drawingThreads;
     BandThreads _threads;
     SoftTextures _textures;
     std::optional<Target> _window;

@@ -436,6 +436,19 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
             pass.vertices.size()) {
             continue;
         }
+        // Most triangles lie wholly outside a band: a look at their corners, with a pixel to spare, leaves them out
+        // before they are set up.
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 window =
+                transform.Window(transform.Screen(pass.vertices[batch.indices[index + i]].position) * 2.0f - 1.0f);
+            low = glm::min(low, window);
+            high = glm::max(high, window);
+        }
+        if (high.y < static_cast<float>(box.y0 - 1) || low.y > static_cast<float>(box.y1 + 1) ||
+            high.x < static_cast<float>(box.x0 - 1) || low.x > static_cast<float>(box.x1 + 1)) {
+            continue;
+        }
         for (int i = 0; i < 3; ++i) {
             const Vertex& vertex = pass.vertices[batch.indices[index + i]];
             const Vec2 screen = transform.Screen(vertex.position);

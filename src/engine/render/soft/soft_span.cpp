@@ -135,6 +135,15 @@ WIDE __m256i Pick(const int* from, __m256i places) {
                               _mm256_cmpgt_epi32(places, _mm256_set1_epi32(7)));
 }
 
+/// Eight pairs of texels, four in each, as the eight first and the eight second.
+WIDE void Unpair(__m256i low, __m256i high, __m256i& first, __m256i& second) {
+    const __m256 l = _mm256_castsi256_ps(low), h = _mm256_castsi256_ps(high);
+    first = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(l, h, _MM_SHUFFLE(2, 0, 2, 0))),
+                                     _MM_SHUFFLE(3, 1, 2, 0));
+    second = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(l, h, _MM_SHUFFLE(3, 1, 3, 1))),
+                                      _MM_SHUFFLE(3, 1, 2, 0));
+}
+
 WIDE __m256i Clamped(__m256i value, __m256i last) {
     return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), last);
 }
@@ -185,6 +194,7 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
     const __m256 height = _mm256_set1_ps(static_cast<float>(level.height));
     const __m256i lastX = _mm256_set1_epi32(level.width - 1), lastY = _mm256_set1_epi32(level.height - 1);
     const __m256i stride = _mm256_set1_epi32(level.width);
+    const __m256i lastPair = _mm256_set1_epi32(level.width - 2);
     const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
     const __m256i low8 = _mm256_set1_epi32(255), half = _mm256_set1_epi32(128);
     const __m256 fixed = _mm256_set1_ps(256.0f);
@@ -196,6 +206,8 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
     const __m256 tint = _mm256_setr_ps(flat.r, flat.g, flat.b, flat.a, flat.r, flat.g, flat.b, flat.a);
     // The same row of the page for every pixel of the span.
     const bool isAlongRow = span.v.dx == 0;
+    // In bytes, from the first of the sixteen texels read: four lines of the cache on, the way that the span goes.
+    const std::intptr_t ahead = span.u.dx < 0 ? -256 : 64 * 4 + 64;
     int x = first;
     for (; x < end; x += 8) {
         // The last pixels of the span, fewer than eight, through a mask.
@@ -221,15 +233,29 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
             const int* upper = texels + _mm256_cvtsi256_si32(rowB) + start;
             const __m256i a = _mm256_sub_epi32(xa, _mm256_set1_epi32(start));
             const __m256i b = _mm256_sub_epi32(xb, _mm256_set1_epi32(start));
+            // Asked for a few steps ahead, the texels are there when they are needed (a prefetch never faults).
+            _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(lower) + ahead), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(upper) + ahead), _MM_HINT_T0);
             p00 = Pick(lower, a);
             p01 = Pick(lower, b);
             p10 = Pick(upper, a);
             p11 = Pick(upper, b);
         } else {
-            p00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
-            p01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
-            p10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
-            p11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
+            const __m256i atSides = _mm256_or_si256(_mm256_cmpgt_epi32(zero, x0), _mm256_cmpgt_epi32(x0, lastPair));
+            if (_mm256_testz_si256(atSides, atSides)) {
+                // Away from the page's sides a pixel's two texels of a row lie side by side: one read for both.
+                const auto* pairs = reinterpret_cast<const long long*>(texels);
+                const __m256i a = _mm256_add_epi32(rowA, x0), b = _mm256_add_epi32(rowB, x0);
+                Unpair(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(a), 4),
+                       _mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(a, 1), 4), p00, p01);
+                Unpair(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(b), 4),
+                       _mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(b, 1), 4), p10, p11);
+            } else {
+                p00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
+                p01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
+                p10 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xa), 4);
+                p11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
+            }
         }
         // Each pixel's weights over its four channels of 16 bits, in the order that unpacking gives them.
         const __m256i wx = _mm256_and_si256(si, low8), wy = _mm256_and_si256(ti, low8);
