@@ -230,7 +230,7 @@ std::unique_ptr<engine::RenderDevice> MakeDeviceFor(Window& window) {
     if (window.DrawnBy() == Window::Frames::OpenGl) {
         const std::string renderer = window.Renderer();
         if (ChooseDrawing(SDL_getenv("VELVETPAW_DRAWING"), renderer) == Drawing::InMemory) {
-            Log::Info("Drawing in memory, as OpenGL here is drawn by the processor too ({})", renderer);
+            Log::Info("Drawing frames in memory rather than with OpenGL ({})", renderer);
             window.DropOpenGl();
         }
     }
