@@ -1,14 +1,15 @@
 #include <GLES3/gl3.h>
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 
 #include <fmt/format.h>
 
 #include "engine/render/picture.h"
 #include "engine/render/soft/soft_shading.h"
+#include "support/offscreen_drawing.h"
 
 // The game's shaders drawn in code, beside the OpenGL device drawing their GLSL.
 using namespace engine;
@@ -185,49 +186,6 @@ TEST_F(SoftShadersTest, TheMaskReadsTheSmallestMipmapInABlockWhereItsTextureWrap
 const Shader SHOWS_WHERE("TestShowsWhere", "vec4 Shade(vec4 color) { return vec4(vWorld, vScreen); }");
 const Shader SHOWS_COLOUR("TestShowsColour", "vec4 Shade(vec4 color) { return color; }");
 
-/// A page's pixels as the devices keep them: premultiplied, and with three mipmaps if it is drawn small.
-struct DevicePage {
-    DevicePage(const Texture& texture, bool withMipmaps) {
-        const auto premultiplied = [](Pixel p) {
-            if (p.a == 255) return p;
-            if (p.a == 0) return Pixel{};
-            const auto scaled = [&](int c) { return static_cast<std::uint8_t>((c * p.a + 127) / 255); };
-            return Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
-        };
-        levels.emplace_back();
-        for (const Pixel& p : texture.Pixels()) levels[0].push_back(premultiplied(p));
-        sizes.emplace_back(texture.Width(), texture.Height());
-        for (int level = 1; withMipmaps && level <= 3; ++level) {
-            const auto [aboveWidth, aboveHeight] = sizes.back();
-            const int width = std::max(aboveWidth / 2, 1), height = std::max(aboveHeight / 2, 1);
-            const std::vector<Pixel>& above = levels.back();
-            std::vector<Pixel> own(static_cast<std::size_t>(width) * height);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const auto at = [&](int dx, int dy) -> const Pixel& {
-                        return above[std::min(2 * y + dy, aboveHeight - 1) * aboveWidth +
-                                     std::min(2 * x + dx, aboveWidth - 1)];
-                    };
-                    const auto mean = [&](std::uint8_t Pixel::* c) {
-                        return static_cast<std::uint8_t>((at(0, 0).*c + at(1, 0).*c + at(0, 1).*c + at(1, 1).*c + 2) /
-                                                         4);
-                    };
-                    own[y * width + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-                }
-            }
-            levels.push_back(std::move(own));
-            sizes.emplace_back(width, height);
-        }
-        for (std::size_t level = 0; level < levels.size(); ++level) {
-            page.levels.push_back({sizes[level].first, sizes[level].second, levels[level].data()});
-        }
-    }
-
-    std::vector<std::vector<Pixel>> levels;
-    std::vector<std::pair<int, int>> sizes;
-    soft::Page page;
-};
-
 /// Lumpy colours, some of them see-through, with sharp steps.
 TexturePtr BusyTexture(int width, int height, std::uint32_t seed) {
     std::mt19937 random(seed);
@@ -281,44 +239,29 @@ protected:
     static constexpr int HEIGHT = 64;
 
     void SetUp() override {
-        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        _window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL);
-        _context = SDL_GL_CreateContext(_window);
-        ASSERT_TRUE(_context) << SDL_GetError();
+        _context.Open();
+        if (HasFatalFailure()) return;
         _device = MakeGlesDevice();
-        glGenFramebuffers(_framebuffers.size(), _framebuffers.data());
-        glGenRenderbuffers(_buffers.size(), _buffers.data());
-        const auto attach = [](GLuint buffer, GLenum format, GLenum attachment) {
-            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorage(GL_RENDERBUFFER, format, WIDTH, HEIGHT);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-        };
-        for (std::size_t target = 0; target < _framebuffers.size(); ++target) {
-            glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[target]);
-            attach(_buffers[2 * target], target == 0 ? GL_RGBA8 : GL_RGBA32F, GL_COLOR_ATTACHMENT0);
-            attach(_buffers[2 * target + 1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
-            ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE) << "target " << target;
-        }
+        _floats.emplace(WIDTH, HEIGHT, GL_RGBA32F);
+        ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE) << "of floats";
+        _bytes.emplace(WIDTH, HEIGHT);
+        ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE) << "of bytes";
     }
 
     void TearDown() override {
         _device.reset();
-        glDeleteFramebuffers(_framebuffers.size(), _framebuffers.data());
-        glDeleteRenderbuffers(_buffers.size(), _buffers.data());
-        SDL_GL_DeleteContext(_context);
-        SDL_DestroyWindow(_window);
-        SDL_VideoQuit();
+        _bytes.reset();
+        _floats.reset();
+        _context.Close();
     }
 
     /// What the device's shaders give, unrounded: drawn into a target of floats.
     std::vector<glm::vec4> DrawFloats(const RenderPass& pass) {
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[1]);
+        glBindFramebuffer(GL_FRAMEBUFFER, _floats->Framebuffer());
         _device->DrawToWindow(std::span(&pass, 1));
         std::vector<glm::vec4> drawn(WIDTH * HEIGHT);
         glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_FLOAT, drawn.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[0]);
+        glBindFramebuffer(GL_FRAMEBUFFER, _bytes->Framebuffer());
         return drawn;
     }
 
@@ -335,7 +278,7 @@ protected:
 
     /// The largest difference in any channel of any pixel, which must be at most 2.
     int WorstDifference(const RenderPass& pass) {
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[0]);
+        glBindFramebuffer(GL_FRAMEBUFFER, _bytes->Framebuffer());
         _device->DrawToWindow(std::span(&pass, 1));
         std::vector<Pixel> drawn(WIDTH * HEIGHT);
         glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
@@ -378,11 +321,10 @@ protected:
     }
 
 private:
-    SDL_Window* _window = nullptr;
-    SDL_GLContext _context = nullptr;
+    OffscreenContext _context;
     std::unique_ptr<RenderDevice> _device;
-    std::array<GLuint, 2> _framebuffers{};  // of bytes, as the window's, and of floats
-    std::array<GLuint, 4> _buffers{};
+    std::optional<OffscreenTarget> _bytes;   // as the window's
+    std::optional<OffscreenTarget> _floats;  // what the shaders give, unrounded
 };
 
 TEST_F(BesideTheDeviceTest, LitPicturesMatch) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/soft/soft_device.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
+#include "support/offscreen_drawing.h"
 
 namespace engine {
 
@@ -21,12 +20,8 @@ constexpr Pixel WHITE{255, 255, 255, 255};
 class DrawingTest : public EngineTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        _window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL);
-        _context = SDL_GL_CreateContext(_window);
-        ASSERT_TRUE(_context) << SDL_GetError();
+        _context.Open();
+        if (HasFatalFailure()) return;
         UseDevice(DrawsInMemory());
         Screen::Resize(400, 400);
         camera = Build("{name: Camera, tag: MainCamera, components: {Camera: {size: 2}}}")->GetComponent<Camera>();
@@ -34,9 +29,7 @@ protected:
 
     void TearDown() override {
         Graphics::InstallDevice({});
-        SDL_GL_DeleteContext(_context);
-        SDL_DestroyWindow(_window);
-        SDL_VideoQuit();
+        _context.Close();
     }
 
     /// The OpenGL device, unless a test says otherwise.
@@ -69,8 +62,7 @@ protected:
     Ref<Camera> camera;
 
 private:
-    SDL_Window* _window = nullptr;
-    SDL_GLContext _context = nullptr;
+    OffscreenContext _context;
 };
 
 /// The same, once with each device (instantiated in drawing_test.cpp).

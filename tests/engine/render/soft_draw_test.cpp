@@ -2,7 +2,6 @@
 #include "engine/render/soft/soft_span.h"
 
 #include <GLES3/gl3.h>
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -14,52 +13,11 @@
 
 #include "engine/render/bounds.h"
 #include "engine/render/picture.h"
+#include "support/offscreen_drawing.h"
 
 using namespace engine;
 
 namespace {
-
-/// A texture's pixels as the device keeps them: premultiplied, and with three mipmaps if it is drawn small.
-struct SoftPage {
-    SoftPage(const Texture& texture, bool withMipmaps) {
-        const auto premultiplied = [](Pixel p) {
-            if (p.a == 255) return p;
-            if (p.a == 0) return Pixel{};
-            const auto scaled = [&](int c) { return static_cast<std::uint8_t>((c * p.a + 127) / 255); };
-            return Pixel{scaled(p.r), scaled(p.g), scaled(p.b), p.a};
-        };
-        levels.emplace_back();
-        for (const Pixel& p : texture.Pixels()) levels[0].push_back(premultiplied(p));
-        sizes.emplace_back(texture.Width(), texture.Height());
-        for (int level = 1; withMipmaps && level <= 3; ++level) {
-            const auto [aboveWidth, aboveHeight] = sizes.back();
-            const int width = std::max(aboveWidth / 2, 1), height = std::max(aboveHeight / 2, 1);
-            const std::vector<Pixel>& above = levels.back();
-            std::vector<Pixel> own(static_cast<std::size_t>(width) * height);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const int x1 = std::min(2 * x + 1, aboveWidth - 1), y1 = std::min(2 * y + 1, aboveHeight - 1);
-                    const Pixel* four[4] = {&above[2 * y * aboveWidth + 2 * x], &above[2 * y * aboveWidth + x1],
-                                            &above[y1 * aboveWidth + 2 * x], &above[y1 * aboveWidth + x1]};
-                    const auto mean = [&](std::uint8_t Pixel::* c) {
-                        return static_cast<std::uint8_t>((four[0]->*c + four[1]->*c + four[2]->*c + four[3]->*c + 2) /
-                                                         4);
-                    };
-                    own[y * width + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-                }
-            }
-            levels.push_back(std::move(own));
-            sizes.emplace_back(width, height);
-        }
-        for (std::size_t level = 0; level < levels.size(); ++level) {
-            page.levels.push_back({sizes[level].first, sizes[level].second, levels[level].data()});
-        }
-    }
-
-    std::vector<std::vector<Pixel>> levels;
-    std::vector<std::pair<int, int>> sizes;
-    soft::Page page;
-};
 
 /// Lumpy colours with sharp steps, some of them see-through.
 TexturePtr BusyTexture(int width, int height, std::uint32_t seed, bool seeThrough) {
@@ -103,50 +61,31 @@ Batch PageBatch(std::initializer_list<TexturePtr> pages, bool shrunk) {
 class SoftDrawTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        _window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL);
-        _context = SDL_GL_CreateContext(_window);
-        ASSERT_TRUE(_context) << SDL_GetError();
+        _context.Open();
+        if (HasFatalFailure()) return;
         _device = MakeGlesDevice();
     }
 
     void TearDown() override {
         _device.reset();
-        SDL_GL_DeleteContext(_context);
-        SDL_DestroyWindow(_window);
-        SDL_VideoQuit();
+        _context.Close();
     }
 
     /// What the device draws, read back premultiplied.
     std::vector<Pixel> DrawWithDevice(const Scene& scene) {
-        GLuint framebuffer = 0;
-        std::array<GLuint, 2> buffers{};
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(2, buffers.data());
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, scene.width, scene.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, scene.width, scene.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+        const OffscreenTarget target(scene.width, scene.height);
         EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GL_FRAMEBUFFER_COMPLETE);
         _device->DrawToWindow(scene.passes);
         std::vector<Pixel> pixels(static_cast<std::size_t>(scene.width) * scene.height);
         glReadPixels(0, 0, scene.width, scene.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(2, buffers.data());
         return pixels;
     }
 
     /// In bands of rows, one after another, as threads would draw them.
     static soft::Target DrawSoftly(const Scene& scene, std::vector<std::uint8_t>* counts = nullptr, int bands = 1) {
-        std::map<const Texture*, std::unique_ptr<SoftPage>> pages;
+        std::map<const Texture*, std::unique_ptr<DevicePage>> pages;
         for (const auto& [texture, mipmapped] : scene.mipmapped) {
-            pages[texture] = std::make_unique<SoftPage>(*texture, mipmapped);
+            pages[texture] = std::make_unique<DevicePage>(*texture, mipmapped);
         }
         soft::Target target(scene.width, scene.height);
         for (int part = 0; part < bands; ++part) {
@@ -209,17 +148,7 @@ protected:
     /// The median processor time of this thread for drawing the scene with the device, once its pages are copied.
     /// With LP_NUM_THREADS=0 the software renderer draws on this thread.
     double TimeDevice(const Scene& scene, const std::function<double()>& clock) {
-        GLuint framebuffer = 0;
-        std::array<GLuint, 2> buffers{};
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(2, buffers.data());
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, scene.width, scene.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, scene.width, scene.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+        const OffscreenTarget target(scene.width, scene.height);
         std::vector<double> times;
         for (int i = 0; i < 16; ++i) {
             const double start = clock();
@@ -227,9 +156,6 @@ protected:
             glFinish();
             if (i > 0) times.push_back(clock() - start);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(2, buffers.data());
         std::ranges::sort(times);
         return times[times.size() / 2];
     }
@@ -239,8 +165,7 @@ protected:
     }
 
 private:
-    SDL_Window* _window = nullptr;
-    SDL_GLContext _context = nullptr;
+    OffscreenContext _context;
     std::unique_ptr<RenderDevice> _device;
 };
 
@@ -549,7 +474,7 @@ TEST(SoftDrawingTest, LeavesOutATriangleWithACornerThatThePassHasNot) {
 // The processor's wide path must give the very same pixels as the plain one.
 TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
     const TexturePtr texture = BusyTexture(61, 47, 5, true);
-    const SoftPage page(*texture, false);
+    const DevicePage page(*texture, false);
     std::mt19937 random(7);
     const auto between = [&](float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
@@ -600,7 +525,7 @@ double ThreadMilliseconds() {
 TEST_F(SoftDrawTest, DISABLED_MeasuresALayer) {
     constexpr int WIDTH = 1280, HEIGHT = 720;
     const TexturePtr texture = BusyTexture(1792, 1008, 6, true);
-    const SoftPage page(*texture, false);
+    const DevicePage page(*texture, false);
     Scene scene{WIDTH, HEIGHT};
     RenderPass pass = WholePass(scene);
     Batch batch = PageBatch({texture}, false);
@@ -653,11 +578,11 @@ TEST_F(SoftDrawTest, DISABLED_MeasuresABusyFrame) {
     constexpr int WIDTH = 1280, HEIGHT = 720;
     Scene scene{WIDTH, HEIGHT};
     std::vector<TexturePtr> textures;
-    std::map<const Texture*, std::unique_ptr<SoftPage>> pages;
+    std::map<const Texture*, std::unique_ptr<DevicePage>> pages;
     for (int i = 0; i < 4; ++i) {
         textures.push_back(BusyTexture(512, 512, 30 + i, true));
         scene.mipmapped[textures.back().get()] = i % 2 == 1;
-        pages[textures.back().get()] = std::make_unique<SoftPage>(*textures.back(), i % 2 == 1);
+        pages[textures.back().get()] = std::make_unique<DevicePage>(*textures.back(), i % 2 == 1);
     }
     std::mt19937 random(3);
     const auto between = [&](float low, float high) {

@@ -8,43 +8,13 @@
 #include "engine/core/log.h"
 #include "engine/render/bounds.h"
 #include "engine/render/gles/gles_program.h"
+#include "engine/render/gles/gles_target.h"
 #include "engine/render/gles/gles_textures.h"
 #include "engine/render/picture.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
 namespace {
-
-/// An off-screen target with a stencil buffer, drawn to while it lives.
-class OffscreenTarget {
-public:
-    OffscreenTarget(int width, int height) {
-        glGenFramebuffers(1, &_framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-        glGenRenderbuffers(_buffers.size(), _buffers.data());
-        const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-        };
-        attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
-    }
-
-    ~OffscreenTarget() {
-        glDeleteFramebuffers(1, &_framebuffer);
-        glDeleteRenderbuffers(_buffers.size(), _buffers.data());
-    }
-
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-
-    GLuint Framebuffer() const { return _framebuffer; }
-
-private:
-    GLuint _framebuffer = 0;
-    std::array<GLuint, 2> _buffers{};
-};
 
 void SetEnabled(GLenum feature, bool enabled) { enabled ? glEnable(feature) : glDisable(feature); }
 
