@@ -201,9 +201,6 @@ struct Case {
     std::string name;
     std::function<void(Scene&)> build;
     int worst = 0;  // what the software renderer's rounding leaves
-    /// Pixels of pictures exactly on the edge between two levels whose blocks still take the other level than the
-    /// software renderer's (see docs/engine/drawing.md).
-    int faraway = 0;
 };
 
 std::vector<Case> Cases() {
@@ -282,21 +279,25 @@ std::vector<Case> Cases() {
     }
     // Exactly on the edge between two levels the renderer takes the level of each block of 2 by 2 pixels from the
     // differences of the coordinates across it, whose float noise picks one level here and the other there: a part
-    // of a page of odd sides, as the buttons are cut from theirs, and pictures turned.
+    // of a page of odd sides, as the buttons are cut from theirs, pictures turned, and pictures that reach beyond
+    // the viewport, which are cut.
     struct OnTheEdge {
         Vec2 at;
         float degrees;
         float scale;
         Vec2 texels;  // of the part shown
-        int faraway;
     };
-    for (const auto& [at, degrees, scale, texels, faraway] : std::initializer_list<OnTheEdge>{
-             {{2, 3}, 0, 0.5f, {120, 110}, 0},
-             {{2.25f, 3.7f}, 0, 0.5f, {120, 110}, 0},
-             {{0.5f, 0.5f}, 0, 0.25f, {120, 110}, 0},
-             {{14.3f, 12.6f}, 30, 0.5f, {60, 50}, 73},
-             {{15, 16}, 30, 0.25f, {120, 110}, 0},
-             {{20.1f, 20.2f}, 30, 0.125f, {120, 110}, 21},
+    for (const auto& [at, degrees, scale, texels] : std::initializer_list<OnTheEdge>{
+             {{2, 3}, 0, 0.5f, {120, 110}},
+             {{2.25f, 3.7f}, 0, 0.5f, {120, 110}},
+             {{0.5f, 0.5f}, 0, 0.25f, {120, 110}},
+             {{14.3f, 12.6f}, 30, 0.5f, {60, 50}},
+             {{15, 16}, 30, 0.25f, {120, 110}},
+             {{20.1f, 20.2f}, 30, 0.125f, {120, 110}},
+             {{-30.37f, 5.5f}, 0, 0.5f, {240, 110}},
+             {{10.3f, -20.6f}, 1, 0.5f, {100, 200}},
+             {{-20.3f, -15.6f}, 2, 0.5f, {200, 190}},
+             {{-5.3f, 30.2f}, 3, 0.5f, {150, 120}},
          }) {
         cases.push_back({fmt::format("part of a page of odd sides with mipmaps at exactly {} from {}, {}, turned {}",
                                      scale, at.x, at.y, degrees),
@@ -311,7 +312,7 @@ std::vector<Case> Cases() {
                              s.passes.push_back(pass);
                              s.mipmapped[odd.get()] = true;
                          },
-                         degrees == 0 ? 0 : 2, faraway});
+                         degrees == 0 ? 0 : 2});
     }
     cases.push_back({"masks with a cutoff, drawn in and out of",
                      [](Scene& s) {
@@ -385,7 +386,7 @@ TEST_F(SoftDrawTest, DrawsAsTheDeviceDoes) {
         c.build(scene);
         const Difference difference = Compare(c.name, scene);
         EXPECT_LE(difference.worst, c.worst) << c.name;
-        EXPECT_LE(difference.faraway, c.faraway) << c.name;
+        EXPECT_EQ(difference.faraway, 0) << c.name;
     }
 }
 

@@ -145,13 +145,15 @@ struct Corner {
     }
 };
 
-/// What of a triangle lies within the viewport, as a fan from its first corner: at most seven corners.
+/// What of a triangle lies within the viewport, as a polygon of at most seven corners. It is cut by the right side
+/// first, then the left, the top and the bottom, and each side keeps the corners in the order of the edges: an
+/// edge's first corner if it lies inside, then where the edge crosses the side, found from the corner outside.
 int Clipped(const Corner (&triangle)[3], Corner (&fan)[9]) {
     Corner polygon[2][9];
     int count = 3;
     std::copy(triangle, triangle + 3, polygon[0]);
     int from = 0;
-    for (int side = 0; side < 4; ++side) {
+    for (const int side : {1, 0, 3, 2}) {
         // How far inside the side a corner is.
         const auto inside = [side](const Corner& c) {
             const float coordinate = side < 2 ? c.device.x : c.device.y;
@@ -161,14 +163,13 @@ int Clipped(const Corner (&triangle)[3], Corner (&fan)[9]) {
         Corner* out = polygon[1 - from];
         int kept = 0;
         for (int i = 0; i < count; ++i) {
-            const Corner& previous = in[(i + count - 1) % count];
-            const Corner& current = in[i];
-            const float dp = inside(previous), dc = inside(current);
-            if ((dp >= 0) != (dc >= 0)) {
-                out[kept++] =
-                    dp >= 0 ? previous.Towards(current, dp / (dp - dc)) : current.Towards(previous, dc / (dc - dp));
+            const Corner& first = in[i];
+            const Corner& second = in[(i + 1) % count];
+            const float d1 = inside(first), d2 = inside(second);
+            if (d1 >= 0) out[kept++] = first;
+            if ((d1 >= 0) != (d2 >= 0)) {
+                out[kept++] = d1 < 0 ? first.Towards(second, d1 / (d1 - d2)) : second.Towards(first, d2 / (d2 - d1));
             }
-            if (dc >= 0) out[kept++] = current;
         }
         count = kept;
         from = 1 - from;
@@ -248,24 +249,27 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
     triangle.level = LevelAt(*page, lambda);
     triangle.isByBlock = IsNearALevelsEdge(*page, lambda);
     if (triangle.isByBlock) {
-        // The software renderer's own planes: its corners through the viewport with a fused multiply-add, the steps
-        // through the reciprocal of the area, each edge's share of it first, and the value at the centre of pixel
-        // (0, 0) stepped back from the first corner: down with a fused multiply-add, then across.
+        // The software renderer's own planes. They are taken from the second corner, then the third and the first:
+        // the corners through the viewport with a fused multiply-add, the steps through the reciprocal of the area,
+        // each edge's share of it first, and the value at pixel (0, 0) the second corner's less the steps to the
+        // centre of that pixel.
+        const Corner* const turned[3] = {corners[1], corners[2], corners[0]};
         Vec2 q[3];
         for (int i = 0; i < 3; ++i) {
-            q[i] = {std::fma(corners[i]->device.x, transform.scale.x, transform.offset.x),
-                    std::fma(corners[i]->device.y, transform.scale.y, transform.offset.y)};
+            q[i] = {std::fma(turned[i]->device.x, transform.scale.x, transform.offset.x),
+                    std::fma(turned[i]->device.y, transform.scale.y, transform.offset.y)};
         }
         const float qx1 = q[1].x - q[0].x, qy1 = q[1].y - q[0].y, qx2 = q[2].x - q[0].x, qy2 = q[2].y - q[0].y;
         const float inverse = 1.0f / (qx1 * qy2 - qx2 * qy1);
         const float ex1 = qy2 * inverse, ex2 = qy1 * inverse, ey1 = qx1 * inverse, ey2 = qx2 * inverse;
+        const float fromX = q[0].x - 0.5f, fromY = q[0].y - 0.5f;
         const auto block = [&](float a0, float a1, float a2) {
             const float da1 = a1 - a0, da2 = a2 - a0;
             const float dx = da1 * ex1 - da2 * ex2, dy = da2 * ey1 - da1 * ey2;
-            return Plane{std::fma(dy, 0.5f - q[0].y, a0) + dx * (0.5f - q[0].x), dx, dy};
+            return Plane{a0 - (dx * fromX + dy * fromY), dx, dy};
         };
-        triangle.blockU = block(corners[0]->uv.x, corners[1]->uv.x, corners[2]->uv.x);
-        triangle.blockV = block(corners[0]->uv.y, corners[1]->uv.y, corners[2]->uv.y);
+        triangle.blockU = block(turned[0]->uv.x, turned[1]->uv.x, turned[2]->uv.x);
+        triangle.blockV = block(turned[0]->uv.y, turned[1]->uv.y, turned[2]->uv.y);
     }
     return true;
 }
@@ -468,10 +472,11 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
             if (SetUp(call, transform, box, three, page, triangle)) fill(triangle);
             continue;
         }
-        // What lies beyond the viewport is cut off first, which moves its edges by a fraction of a step.
+        // What lies beyond the viewport is cut off first, which moves its edges by a fraction of a step. What is
+        // left is drawn as a fan about its first corner, each triangle ending with that corner.
         const int count = Clipped(corners, fan);
         for (int i = 1; i + 1 < count; ++i) {
-            const Corner* const three[3] = {&fan[0], &fan[i], &fan[i + 1]};
+            const Corner* const three[3] = {&fan[i], &fan[i + 1], &fan[0]};
             if (SetUp(call, transform, box, three, page, triangle)) fill(triangle);
         }
     }
