@@ -39,9 +39,9 @@ constexpr int SUBPIXEL_BITS = 8;
 constexpr std::int64_t ONE = 1 << SUBPIXEL_BITS;
 constexpr std::int64_t HALF = ONE / 2;
 
-/// A window coordinate in sub-pixel steps: half a step added, then cut towards zero.
+/// A window coordinate in sub-pixel steps, to the nearest: halfway between two, the even one.
 std::int64_t Snapped(float coordinate) {
-    return static_cast<std::int64_t>(coordinate * static_cast<float>(ONE) + 0.5f);
+    return static_cast<std::int64_t>(std::nearbyint(coordinate * static_cast<float>(ONE)));
 }
 
 /// World to window coordinates, in the order of operations of the vertex shader and the viewport.
