@@ -257,6 +257,11 @@ std::vector<Case> Cases() {
         cases.push_back(
             {fmt::format("a page at {}", scale), [=](Scene& s) { ShowPage(s, OPAQUE, false, scale, 0, true); }});
     }
+    // A texel's channels are cut to 11 significant bits before they are tinted.
+    for (const Pixel tint : {Pixel{200, 180, 160, 220}, Pixel{90, 250, 13, 255}}) {
+        cases.push_back({fmt::format("a page tinted {} {} {} {}", tint.r, tint.g, tint.b, tint.a),
+                         [=](Scene& s) { ShowPage(s, SEE_THROUGH, false, 1, 0, false, tint); }});
+    }
     cases.push_back({"part of a page of odd sides, larger", [](Scene& s) {
                          ShowPage(s, ODD, false, 2.7f, 0, false, {255, 255, 255, 255}, {{0.2f, 0.1f}, {0.9f, 0.8f}});
                      }});
