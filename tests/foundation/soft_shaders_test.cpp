@@ -120,7 +120,8 @@ TEST_F(SoftShadersTest, TheIrisClearsItsHoleByTheMasksAlphaAndNothingOutsideTheS
     for (const auto& [what, scale, maskAlpha, pixel, factor] : std::initializer_list<Case>{
              {"inside", 0.5f, 255, {290, 100}, 0},
              {"inside, where the mask is clear", 0.5f, 0, {290, 100}, 1},
-             {"inside, where the mask is half clear", 0.5f, 51, {290, 100}, 0.8f},
+             // 51 reads as 0.199951171875: its 255ths cut to 11 significant bits, as the device reads a texel.
+             {"inside, where the mask is half clear", 0.5f, 51, {290, 100}, 0.800048828125f},
              {"outside the square, though the mask's edge is opaque", 0.5f, 255, {310, 100}, 1},
              {"inside, as the square is as high as it is wide", 0.5f, 255, {200, 195}, 0},
              {"inside, with no mask: white", 0.5f, std::nullopt, {290, 100}, 0},

@@ -218,6 +218,24 @@ std::vector<Case> Cases() {
                          pass.batches.push_back(batch);
                          s.passes.push_back(pass);
                      }});
+    // A corner halfway between two steps of a 256th goes to the even one, which moves a side onto a pixel's centre
+    // or off it.
+    cases.push_back({"sides halfway between two steps of a 256th", [](Scene& s) {
+                         RenderPass pass = WholePass(s);
+                         Batch batch = PlainBatch();
+                         batch.solid = true;
+                         for (int i = 0; i < 8; ++i) {
+                             // Odd and even steps, a little left and right of pixels' centres (and below and above).
+                             const float x0 = (static_cast<float>((4 + 7 * i) * 256 + 128 + (i % 4) - 2) + 0.5f) / 256;
+                             const float x1 = x0 + 3 + static_cast<float>(i % 3) / 256;
+                             const float y0 =
+                                 (static_cast<float>((2 + 7 * i) * 256 + 128 + (i / 2) % 4 - 2) + 0.5f) / 256;
+                             AddQuad(pass, batch, {{x0, y0}, {x1, y0 + 4}}, WHOLE, {0, 255, 0, 255});
+                             AddQuad(pass, batch, {{x0, 60 - y0}, {x1, 64 - y0}}, WHOLE, {0, 0, 255, 255});
+                         }
+                         pass.batches.push_back(batch);
+                         s.passes.push_back(pass);
+                     }});
     cases.push_back({"gradients, one blended over the other",
                      [](Scene& s) {
                          RenderPass pass = WholePass(s);
@@ -235,6 +253,11 @@ std::vector<Case> Cases() {
     for (const float scale : {1.0f, 1.4f, 0.7f, 2.0f, 0.5f, 3.0f, 0.2f, 0.75f, 1.25f}) {
         cases.push_back(
             {fmt::format("a page at {}", scale), [=](Scene& s) { ShowPage(s, OPAQUE, false, scale, 0, true); }});
+    }
+    // A texel's channels are cut to 11 significant bits before they are tinted.
+    for (const Pixel tint : {Pixel{200, 180, 160, 220}, Pixel{90, 250, 13, 255}}) {
+        cases.push_back({fmt::format("a page tinted {} {} {} {}", tint.r, tint.g, tint.b, tint.a),
+                         [=](Scene& s) { ShowPage(s, SEE_THROUGH, false, 1, 0, false, tint); }});
     }
     cases.push_back({"part of a page of odd sides, larger", [](Scene& s) {
                          ShowPage(s, ODD, false, 2.7f, 0, false, {255, 255, 255, 255}, {{0.2f, 0.1f}, {0.9f, 0.8f}});

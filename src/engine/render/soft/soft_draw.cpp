@@ -39,9 +39,9 @@ constexpr int SUBPIXEL_BITS = 8;
 constexpr std::int64_t ONE = 1 << SUBPIXEL_BITS;
 constexpr std::int64_t HALF = ONE / 2;
 
-/// A window coordinate in sub-pixel steps: half a step added, then cut towards zero.
+/// A window coordinate in sub-pixel steps, to the nearest: halfway between two, the even one.
 std::int64_t Snapped(float coordinate) {
-    return static_cast<std::int64_t>(coordinate * static_cast<float>(ONE) + 0.5f);
+    return static_cast<std::int64_t>(std::nearbyint(coordinate * static_cast<float>(ONE)));
 }
 
 /// World to window coordinates, in the order of operations of the vertex shader and the viewport.
@@ -300,8 +300,7 @@ int BlockLevel(const Triangle& triangle, int x, int y) {
 glm::vec4 Tinted(const Triangle& triangle, int level, float fx, float fy) {
     glm::vec4 texel(1.0f);
     if (triangle.page) {
-        const Pixel t = Filter(triangle.page->levels[level], triangle.u.At(fx, fy), triangle.v.At(fx, fy));
-        texel = glm::vec4(t.r, t.g, t.b, t.a) / 255.0f;
+        texel = Channels(Filter(triangle.page->levels[level], triangle.u.At(fx, fy), triangle.v.At(fx, fy)));
     }
     return texel *
            glm::vec4(triangle.r.At(fx, fy), triangle.g.At(fx, fy), triangle.b.At(fx, fy), triangle.a.At(fx, fy));
@@ -514,8 +513,7 @@ void Count(Target& target, const Call& call, Band band, std::span<std::uint8_t> 
 
 glm::vec4 Sample(const Page& page, Vec2 uv, float lod, float bias) {
     if (page.levels.empty()) return glm::vec4(0.0f);
-    const Pixel t = Filter(page.levels[LevelAt(page, lod + bias)], uv.x, uv.y);
-    return glm::vec4(t.r, t.g, t.b, t.a) / 255.0f;
+    return Channels(Filter(page.levels[LevelAt(page, lod + bias)], uv.x, uv.y));
 }
 
 }  // namespace engine::soft

@@ -31,7 +31,7 @@ Position PositionOf(const Page::Level& level, float u, float v) {
 
 Pixel ToPixel(const glm::vec4& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
-Pixel TintedPixel(Pixel t, const glm::vec4& tint) { return ToPixel(glm::vec4(t.r, t.g, t.b, t.a) / 255.0f * tint); }
+Pixel TintedPixel(Pixel t, const glm::vec4& tint) { return ToPixel(Channels(t) * tint); }
 
 float Along(const Span::Line& line, float fx) { return line.at + line.dx * fx + line.row; }
 
@@ -109,7 +109,9 @@ WIDE __m256i ToBytes(__m256 color) {
 
 /// Eight channels of 32 bits, as TintedPixel does.
 WIDE __m256i Tint32(__m256i channels, __m256 tint) {
-    return ToBytes(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(channels), _mm256_set1_ps(255.0f)), tint));
+    const __m256 texel = _mm256_and_ps(_mm256_div_ps(_mm256_cvtepi32_ps(channels), _mm256_set1_ps(255.0f)),
+                                       _mm256_castsi256_ps(_mm256_set1_epi32(static_cast<int>(TEXEL_BITS))));
+    return ToBytes(_mm256_mul_ps(texel, tint));
 }
 
 /// Four pixels, their channels in 16 bits each.

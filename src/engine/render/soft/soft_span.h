@@ -7,11 +7,26 @@
 // The inner loops of drawing: reading a page, tinting and blending, one pixel at a time and eight at a time.
 namespace engine::soft {
 
+/// The bits of a float that a texel's channel keeps: the sign, the exponent and the first 10 of the fraction.
+constexpr std::uint32_t TEXEL_BITS = 0xffffe000;
+
 /// 0 to 1 (anything else clamped, and what is not a number as 1) to 0 to 255, to the nearest.
 inline std::uint8_t ToByte(float value) {
     const float high = value < 1.0f ? value : 1.0f;
     const float clamped = high > 0.0f ? high : 0.0f;
     return static_cast<std::uint8_t>(clamped * 255.0f + 0.5f);
+}
+
+/// A channel of a texel, 0 to 1, as the software renderer's reads of a page give it to be tinted and shaded: its
+/// 255ths cut (towards zero) to 11 significant bits, which leaves a tinted texel 1 lower than the exact product on
+/// about one pixel in fifty.
+inline float TexelChannel(std::uint8_t value) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(static_cast<float>(value) / 255.0f) & TEXEL_BITS);
+}
+
+/// A texel's four channels, as a shader reads them.
+inline glm::vec4 Channels(Pixel texel) {
+    return {TexelChannel(texel.r), TexelChannel(texel.g), TexelChannel(texel.b), TexelChannel(texel.a)};
 }
 
 /// Premultiplied source over what is there: each channel s + d * (255 - source alpha) / 255 to the nearest, that is
