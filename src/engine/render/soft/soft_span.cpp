@@ -144,6 +144,14 @@ WIDE void Unpair(__m256i low, __m256i high, __m256i& first, __m256i& second) {
                                       _MM_SHUFFLE(3, 1, 2, 0));
 }
 
+/// The two texels side by side at each of four places.
+WIDE __m256i FourPairs(const int* texels, const int* at) {
+    const auto pair = [texels](int place) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + place)); };
+    const __m128i low = _mm_unpacklo_epi64(pair(at[0]), pair(at[1]));
+    const __m128i high = _mm_unpacklo_epi64(pair(at[2]), pair(at[3]));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
 WIDE __m256i Clamped(__m256i value, __m256i last) {
     return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), last);
 }
@@ -244,12 +252,13 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
             const __m256i atSides = _mm256_or_si256(_mm256_cmpgt_epi32(zero, x0), _mm256_cmpgt_epi32(x0, lastPair));
             if (_mm256_testz_si256(atSides, atSides)) {
                 // Away from the page's sides a pixel's two texels of a row lie side by side: one read for both.
-                const auto* pairs = reinterpret_cast<const long long*>(texels);
-                const __m256i a = _mm256_add_epi32(rowA, x0), b = _mm256_add_epi32(rowB, x0);
-                Unpair(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(a), 4),
-                       _mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(a, 1), 4), p00, p01);
-                Unpair(_mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(b), 4),
-                       _mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(b, 1), 4), p10, p11);
+                // One pair at a time: sixteen plain loads cost less than four gathers (on AMD EPYC, a frame of the
+                // garden 5% to 18% less processor time).
+                alignas(32) int places[16];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(places), _mm256_add_epi32(rowA, x0));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(places + 8), _mm256_add_epi32(rowB, x0));
+                Unpair(FourPairs(texels, places), FourPairs(texels, places + 4), p00, p01);
+                Unpair(FourPairs(texels, places + 8), FourPairs(texels, places + 12), p10, p11);
             } else {
                 p00 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xa), 4);
                 p01 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowA, xb), 4);
