@@ -216,6 +216,10 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
     const bool isAlongRow = span.v.dx == 0;
     // In bytes, from the first of the sixteen texels read: four lines of the cache on, the way that the span goes.
     const std::intptr_t ahead = span.u.dx < 0 ? -256 : 64 * 4 + 64;
+    // The row of the page above the upper one, which the next row of pixels reads where a page's rows rise with the
+    // screen's at about a texel a pixel: asked for as this row goes along, it is there when that row starts (the house
+    // and the garden 5% to 10% less processor time; the row below instead, 5% to 10% more).
+    const std::intptr_t nextRow = std::intptr_t{4} * level.width + (span.u.dx < 0 ? -64 : 64);
     int x = first;
     for (; x < end; x += 8) {
         // The last pixels of the span, fewer than eight, through a mask.
@@ -244,6 +248,7 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
             // Asked for a few steps ahead, the texels are there when they are needed (a prefetch never faults).
             _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(lower) + ahead), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(upper) + ahead), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(upper) + nextRow), _MM_HINT_T0);
             p00 = Pick(lower, a);
             p01 = Pick(lower, b);
             p10 = Pick(upper, a);
