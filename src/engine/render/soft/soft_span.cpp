@@ -94,6 +94,19 @@ namespace {
 
 #define WIDE __attribute__((target("avx2"), always_inline)) inline
 
+/// Eight pixels from `at`, or those of them that `inside` marks (the rest 0). Plain loads and stores where all eight
+/// are drawn: the garden took 1% to 3% less processor time than with masks throughout.
+WIDE __m256i LoadPixels(const Pixel* at, __m256i inside, bool isWhole) {
+    if (isWhole) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(at), inside);
+}
+
+/// Stores eight pixels at `at`, or those of them that `inside` marks.
+WIDE void StorePixels(Pixel* at, __m256i inside, bool isWhole, __m256i pixels) {
+    if (isWhole) return _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(at), inside, pixels);
+}
+
 /// (a * (256 - weight) + b * weight + 128) / 256 in each 16 bits.
 WIDE __m256i Lerp16(__m256i a, __m256i b, __m256i weight) {
     const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), weight)),
@@ -176,13 +189,12 @@ __attribute__((target("avx2"))) void FillColorsWidely(const Span& span, Pixel* r
                               _mm256_set1_ps(line.row));
             pixels = _mm256_or_si256(pixels, _mm256_sllv_epi32(ToBytes(value), _mm256_set1_epi32(8 * c)));
         }
-        auto* out = reinterpret_cast<__m256i*>(row + x);
         if (span.isBlended) {
-            const __m256i under = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inside);
+            const __m256i under = LoadPixels(row + x, inside, end - x >= 8);
             pixels = _mm256_packus_epi16(Over16(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi8(under, zero)),
                                          Over16(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi8(under, zero)));
         }
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), inside, pixels);
+        StorePixels(row + x, inside, end - x >= 8, pixels);
     }
 }
 
@@ -291,13 +303,12 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
             low = Tint16(low, tint);
             high = Tint16(high, tint);
         }
-        auto* out = reinterpret_cast<__m256i*>(row + x);
         if (span.isBlended) {
-            const __m256i under = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), inside);
+            const __m256i under = LoadPixels(row + x, inside, end - x >= 8);
             low = Over16(low, _mm256_unpacklo_epi8(under, zero));
             high = Over16(high, _mm256_unpackhi_epi8(under, zero));
         }
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(out), inside, _mm256_packus_epi16(low, high));
+        StorePixels(row + x, inside, end - x >= 8, _mm256_packus_epi16(low, high));
     }
     return true;
 }
