@@ -232,6 +232,13 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
     // screen's at about a texel a pixel: asked for as this row goes along, it is there when that row starts (the house
     // and the garden 5% to 10% less processor time; the row below instead, 5% to 10% more).
     const std::intptr_t nextRow = std::intptr_t{4} * level.width + (span.u.dx < 0 ? -64 : 64);
+    // Where the next row of pixels reads, from the texels of this one, in texels: of turned pictures, asked for as
+    // this row goes along (the garden 3% to 5% less processor time, the house 2% to 3%).
+    const auto texelsUp = [](float step, int size) -> std::intptr_t {
+        const float texels = step * static_cast<float>(size);
+        return texels > -65536.0f && texels < 65536.0f ? std::lround(texels) : 0;  // and 0 for what is not a number
+    };
+    const std::intptr_t rowUp = texelsUp(span.vUp, level.height) * level.width + texelsUp(span.uUp, level.width);
     int x = first;
     for (; x < end; x += 8) {
         // The last pixels of the span, fewer than eight, through a mask.
@@ -280,6 +287,7 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
                 const auto start = reinterpret_cast<std::uintptr_t>(texels);
                 _mm_prefetch(reinterpret_cast<const char*>(start + on), _MM_HINT_T0);
                 _mm_prefetch(reinterpret_cast<const char*>(start + on + 4 * (places[15] - places[7])), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(start + 4 * (places[15] + rowUp)), _MM_HINT_T0);
                 Unpair(FourPairs(texels, places), FourPairs(texels, places + 4), p00, p01);
                 Unpair(FourPairs(texels, places + 8), FourPairs(texels, places + 12), p10, p11);
             } else {
