@@ -17,7 +17,7 @@ namespace {
 constexpr unsigned MOST_THREADS = 3;
 /// Jobs read ahead what later frames will want, so they yield to the threads that draw this one: on two cores, a
 /// burst of pages read at the same priority took half of the processor from the drawing and made frames late. A
-/// frame that needs a page still being read waits for it, and then nothing else keeps the processor from it.
+/// frame that needs a page still being read waits for it, and leaves the processor to it meanwhile.
 constexpr int NICENESS = 10;
 
 class Pool {
