@@ -1,5 +1,8 @@
 #include "engine/core/workers.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -12,6 +15,10 @@ namespace {
 
 /// Enough to read a scene's pages while the main thread draws, without crowding it.
 constexpr unsigned MOST_THREADS = 3;
+/// Jobs read ahead what later frames will want, so they yield to the threads that draw this one: on two cores, a
+/// burst of pages read at the same priority took half of the processor from the drawing and made frames late. A
+/// frame that needs a page still being read waits for it, and leaves the processor to it meanwhile.
+constexpr int NICENESS = 10;
 
 class Pool {
 public:
@@ -42,6 +49,7 @@ public:
 
 private:
     void Work() {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), NICENESS);
         for (;;) {
             std::function<void()> job;
             {

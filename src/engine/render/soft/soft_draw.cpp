@@ -367,6 +367,8 @@ void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, 
     if (triangle.page) {
         span.u = line(triangle.u);
         span.v = line(triangle.v);
+        span.uUp = triangle.u.dy;
+        span.vUp = triangle.v.dy;
     }
     span.isWhite = span.isFlat && triangle.r.at == 1 && triangle.g.at == 1 && triangle.b.at == 1 && triangle.a.at == 1;
     if (!triangle.isByBlock) {

@@ -58,6 +58,8 @@ struct Span {
         float at = 0, dx = 0, row = 0;
     };
     Line u, v;
+    /// How far u and v move from one row of pixels to the next, to ask for the texels of the next row early.
+    float uUp = 0, vUp = 0;
     std::array<Line, 4> color;  // premultiplied, 0 to 1
     bool isFlat = true;         // one colour all along: each line's `at`
     bool isWhite = false;       // and that is white, so texels are drawn as they are
