@@ -321,6 +321,8 @@ std::vector<Case> Cases() {
              {{10.3f, -20.6f}, 1, 0.5f, {100, 200}},
              {{-20.3f, -15.6f}, 2, 0.5f, {200, 190}},
              {{-5.3f, 30.2f}, 3, 0.5f, {150, 120}},
+             {{50.7f, 20.2f}, 0, 0.5f, {100, 60}},
+             {{30.2f, 5.3f}, 0, 0.25f, {300, 200}},
          }) {
         cases.push_back({fmt::format("part of a page of odd sides with mipmaps at exactly {} from {}, {}, turned {}",
                                      scale, at.x, at.y, degrees),

@@ -138,16 +138,20 @@ struct Triangle {
 struct Corner {
     Vec2 device, screen, uv, world;
     glm::vec4 color;
+    bool isCut = false;  // made where an edge crosses a side of the viewport
 
     Corner Towards(const Corner& other, float t) const {
-        return {device + (other.device - device) * t, screen + (other.screen - screen) * t, uv + (other.uv - uv) * t,
-                world + (other.world - world) * t, color + (other.color - color) * t};
+        Corner crossing{device + (other.device - device) * t, screen + (other.screen - screen) * t,
+                        uv + (other.uv - uv) * t, world + (other.world - world) * t, color + (other.color - color) * t};
+        crossing.isCut = true;
+        return crossing;
     }
 };
 
 /// What of a triangle lies within the viewport, as a polygon of at most seven corners. It is cut by the right side
 /// first, then the left, the top and the bottom, and each side keeps the corners in the order of the edges: an
-/// edge's first corner if it lies inside, then where the edge crosses the side, found from the corner outside.
+/// edge's first corner if it lies inside, then where the edge crosses the side, found from whichever of its two
+/// corners lies nearer the side (the second, when they are as near).
 int Clipped(const Corner (&triangle)[3], Corner (&fan)[9]) {
     Corner polygon[2][9];
     int count = 3;
@@ -168,7 +172,8 @@ int Clipped(const Corner (&triangle)[3], Corner (&fan)[9]) {
             const float d1 = inside(first), d2 = inside(second);
             if (d1 >= 0) out[kept++] = first;
             if ((d1 >= 0) != (d2 >= 0)) {
-                out[kept++] = d1 < 0 ? first.Towards(second, d1 / (d1 - d2)) : second.Towards(first, d2 / (d2 - d1));
+                out[kept++] = std::abs(d1) < std::abs(d2) ? first.Towards(second, d1 / (d1 - d2))
+                                                          : second.Towards(first, d2 / (d2 - d1));
             }
         }
         count = kept;
@@ -250,14 +255,16 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
     triangle.isByBlock = IsNearALevelsEdge(*page, lambda);
     if (triangle.isByBlock) {
         // The software renderer's own planes. They are taken from the second corner, then the third and the first:
-        // the corners through the viewport with a fused multiply-add, the steps through the reciprocal of the area,
-        // each edge's share of it first, and the value at pixel (0, 0) the second corner's less the steps to the
-        // centre of that pixel.
+        // the corners through the viewport (with a fused multiply-add, but for the corners made by clipping, whose
+        // product and sum are rounded each on its own), the steps through the reciprocal of the area, each edge's
+        // share of it first, and the value at pixel (0, 0) the second corner's less the steps to the centre of that
+        // pixel.
         const Corner* const turned[3] = {corners[1], corners[2], corners[0]};
         Vec2 q[3];
         for (int i = 0; i < 3; ++i) {
-            q[i] = {std::fma(turned[i]->device.x, transform.scale.x, transform.offset.x),
-                    std::fma(turned[i]->device.y, transform.scale.y, transform.offset.y)};
+            q[i] = turned[i]->isCut ? transform.Window(turned[i]->device)
+                                    : Vec2{std::fma(turned[i]->device.x, transform.scale.x, transform.offset.x),
+                                           std::fma(turned[i]->device.y, transform.scale.y, transform.offset.y)};
         }
         const float qx1 = q[1].x - q[0].x, qy1 = q[1].y - q[0].y, qx2 = q[2].x - q[0].x, qy2 = q[2].y - q[0].y;
         const float inverse = 1.0f / (qx1 * qy2 - qx2 * qy1);
