@@ -244,8 +244,37 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
     triangle.page = page;
     triangle.isByBlock = false;
     if (!page) return true;
-    triangle.u = across([](const Corner& c) { return c.uv.x; });
-    triangle.v = across([](const Corner& c) { return c.uv.y; });
+    // The software renderer's own planes of the texture coordinate. They are taken from the second corner, then the
+    // third and the first: the corners through the viewport (with a fused multiply-add, but for the corners made by
+    // clipping, whose product and sum are rounded each on its own), the steps through the reciprocal of the area,
+    // each edge's share of it first, and the value at pixel (0, 0) the second corner's less the steps to the centre
+    // of that pixel. In what clipping leaves, its steps are also those of the pixels' own coordinates: a sliver's
+    // steps from the unsnapped corners would be far off.
+    const Corner* const turned[3] = {corners[1], corners[2], corners[0]};
+    Vec2 q[3];
+    for (int i = 0; i < 3; ++i) {
+        q[i] = turned[i]->isCut ? transform.Window(turned[i]->device)
+                                : Vec2{std::fma(turned[i]->device.x, transform.scale.x, transform.offset.x),
+                                       std::fma(turned[i]->device.y, transform.scale.y, transform.offset.y)};
+    }
+    const float qx1 = q[1].x - q[0].x, qy1 = q[1].y - q[0].y, qx2 = q[2].x - q[0].x, qy2 = q[2].y - q[0].y;
+    const float inverse = 1.0f / (qx1 * qy2 - qx2 * qy1);
+    const float ex1 = qy2 * inverse, ex2 = qy1 * inverse, ey1 = qx1 * inverse, ey2 = qx2 * inverse;
+    const float fromX = q[0].x - 0.5f, fromY = q[0].y - 0.5f;
+    const auto block = [&](float a0, float a1, float a2) {
+        const float da1 = a1 - a0, da2 = a2 - a0;
+        const float dx = da1 * ex1 - da2 * ex2, dy = da2 * ey1 - da1 * ey2;
+        return Plane{a0 - (dx * fromX + dy * fromY), dx, dy};
+    };
+    triangle.blockU = block(turned[0]->uv.x, turned[1]->uv.x, turned[2]->uv.x);
+    triangle.blockV = block(turned[0]->uv.y, turned[1]->uv.y, turned[2]->uv.y);
+    if (corners[0]->isCut || corners[1]->isCut || corners[2]->isCut) {
+        triangle.u = {corners[0]->uv.x, triangle.blockU.dx, triangle.blockU.dy};
+        triangle.v = {corners[0]->uv.y, triangle.blockV.dx, triangle.blockV.dy};
+    } else {
+        triangle.u = across([](const Corner& c) { return c.uv.x; });
+        triangle.v = across([](const Corner& c) { return c.uv.y; });
+    }
     const Page::Level& full = page->levels[0];
     const float w = static_cast<float>(full.width), h = static_cast<float>(full.height);
     const float ux = triangle.u.dx * w, vx = triangle.v.dx * h, uy = triangle.u.dy * w, vy = triangle.v.dy * h;
@@ -253,31 +282,6 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
     const float lambda = std::log2(rho) - 0.5f;
     triangle.level = LevelAt(*page, lambda);
     triangle.isByBlock = IsNearALevelsEdge(*page, lambda);
-    if (triangle.isByBlock) {
-        // The software renderer's own planes. They are taken from the second corner, then the third and the first:
-        // the corners through the viewport (with a fused multiply-add, but for the corners made by clipping, whose
-        // product and sum are rounded each on its own), the steps through the reciprocal of the area, each edge's
-        // share of it first, and the value at pixel (0, 0) the second corner's less the steps to the centre of that
-        // pixel.
-        const Corner* const turned[3] = {corners[1], corners[2], corners[0]};
-        Vec2 q[3];
-        for (int i = 0; i < 3; ++i) {
-            q[i] = turned[i]->isCut ? transform.Window(turned[i]->device)
-                                    : Vec2{std::fma(turned[i]->device.x, transform.scale.x, transform.offset.x),
-                                           std::fma(turned[i]->device.y, transform.scale.y, transform.offset.y)};
-        }
-        const float qx1 = q[1].x - q[0].x, qy1 = q[1].y - q[0].y, qx2 = q[2].x - q[0].x, qy2 = q[2].y - q[0].y;
-        const float inverse = 1.0f / (qx1 * qy2 - qx2 * qy1);
-        const float ex1 = qy2 * inverse, ex2 = qy1 * inverse, ey1 = qx1 * inverse, ey2 = qx2 * inverse;
-        const float fromX = q[0].x - 0.5f, fromY = q[0].y - 0.5f;
-        const auto block = [&](float a0, float a1, float a2) {
-            const float da1 = a1 - a0, da2 = a2 - a0;
-            const float dx = da1 * ex1 - da2 * ex2, dy = da2 * ey1 - da1 * ey2;
-            return Plane{a0 - (dx * fromX + dy * fromY), dx, dy};
-        };
-        triangle.blockU = block(turned[0]->uv.x, turned[1]->uv.x, turned[2]->uv.x);
-        triangle.blockV = block(turned[0]->uv.y, turned[1]->uv.y, turned[2]->uv.y);
-    }
     return true;
 }
 
