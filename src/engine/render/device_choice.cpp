@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-/// Drawing in memory is the faster where OpenGL itself draws on the processor, but it is not yet the default: some
-/// pictures (turned ones exactly on the edge between two mipmaps, among others) still differ from OpenGL's by more
-/// than 2 in a channel.
-constexpr bool IS_IN_MEMORY_THE_DEFAULT = false;
-
 bool IsSoftwareRenderer(std::string_view renderer) {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe") ||
            renderer.starts_with("Software Rasterizer");
@@ -27,9 +22,8 @@ Drawing ChooseDrawing(const char* asked, std::string_view renderer, bool drawsWi
     if (asked && std::string_view(asked) == "soft") return Drawing::InMemory;
     if (asked && std::string_view(asked) == "gl") return Drawing::OpenGl;
     if (asked && *asked) Log::Warning("VELVETPAW_DRAWING is \"soft\" or \"gl\", not \"{}\"", asked);
-    // One pixel at a time, drawing in memory is slower than the software renderer.
-    return IS_IN_MEMORY_THE_DEFAULT && drawsWidely && IsSoftwareRenderer(renderer) ? Drawing::InMemory
-                                                                                   : Drawing::OpenGl;
+    // Where OpenGL itself draws on the processor, drawing in memory is the faster, but not one pixel at a time.
+    return drawsWidely && IsSoftwareRenderer(renderer) ? Drawing::InMemory : Drawing::OpenGl;
 }
 
 std::unique_ptr<RenderDevice> MakeChosenDevice(std::function<void(const soft::Target&)> show) {

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-TEST_F(EngineTest, TheDrawingIsChosenByTheEnvironmentAndOpenGlUntilAskedOtherwise) {
+TEST_F(EngineTest, TheDrawingIsChosenByTheEnvironmentAndInMemoryWhereOpenGlDrawsOnTheProcessor) {
     constexpr std::string_view SOFTWARE = "llvmpipe (LLVM 15.0.6, 256 bits)";
     constexpr std::string_view CARD = "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)";
     const struct {
@@ -16,8 +16,8 @@ TEST_F(EngineTest, TheDrawingIsChosenByTheEnvironmentAndOpenGlUntilAskedOtherwis
         Drawing chosen;
     } cases[] = {
         // clang-format off
-        {nullptr, SOFTWARE, true, Drawing::OpenGl},  // for now
-        {nullptr, "softpipe", true, Drawing::OpenGl},
+        {nullptr, SOFTWARE, true, Drawing::InMemory},
+        {nullptr, "softpipe", true, Drawing::InMemory},
         {nullptr, SOFTWARE, false, Drawing::OpenGl},
         {nullptr, CARD, true, Drawing::OpenGl},
         {"", "", true, Drawing::OpenGl},
