@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/render/bounds.h"
@@ -19,9 +20,8 @@ constexpr std::size_t SHORT_OF_CALLS = 52;
 /// A pass without a solid backdrop has reads to spare, so there a crowd of small shapes may waste any.
 constexpr float LARGEST_IN_A_CROWD = 0.04f;
 
-// In texels a screen pixel. A page at half its size may be blown up a little before anybody could tell.
+// In texels a screen pixel.
 constexpr float SHRUNK_FROM = 2;
-constexpr float SHARP_BELOW = 1.7f;
 
 float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
 
@@ -29,13 +29,33 @@ bool IsSame(const Material* a, const Material* b) { return a == b || (a && b && 
 
 }  // namespace
 
+std::vector<Drawn> DrawingOrder(const RenderPass& pass) {
+    std::vector<Drawn> order;
+    const bool hasFirst = std::ranges::any_of(pass.batches, &Batch::first);
+    for (std::size_t index = pass.batches.size(); index-- > 0;) {
+        if (pass.batches[index].first) {
+            order.push_back({.batch = index, .testsDepth = true, .writesDepth = true, .isBackwards = true});
+        }
+    }
+    for (std::size_t index = 0; index < pass.batches.size(); ++index) {
+        const Batch& batch = pass.batches[index];
+        if (!batch.first) order.push_back({.batch = index, .testsDepth = hasFirst && batch.stencil.writeBits == 0});
+    }
+    return order;
+}
+
 void Batcher::Add(const Shape& shape) {
     if (shape.indices.empty()) return;
     const Rect bounds = Intersection(BoundsOf(shape.vertices, &Vertex::position), shape.clip);
     if (!HasArea(bounds)) return;
     if (IsDrawingMask()) _masks.back().drawn = bounds.Union(_masks.back().drawn.value_or(bounds));
 
-    Batch& batch = _pass.batches[PlaceInBatch(shape, bounds)];
+    // Past the last depth, shapes are drawn in their order, in front of all before.
+    const bool isFirst = shape.solid && _stencil == StencilState{} &&
+                         !(shape.material && shape.material->GetShader()) &&
+                         _depth < std::numeric_limits<std::uint16_t>::max();
+    if (_depth < std::numeric_limits<std::uint16_t>::max()) ++_depth;
+    Batch& batch = _pass.batches[isFirst ? PlaceFirst(shape, bounds) : PlaceInBatch(shape, bounds)];
     auto page = std::ranges::find(batch.pages, shape.texture, &Batch::Page::texture);
     if (page == batch.pages.end()) page = batch.pages.insert(page, {shape.texture});
     const float texels = TexelsPerPixel(shape);
@@ -45,6 +65,7 @@ void Batcher::Add(const Shape& shape) {
     const auto first = static_cast<std::uint32_t>(_pass.vertices.size());
     for (Vertex vertex : shape.vertices) {
         vertex.page = static_cast<std::uint8_t>(page - batch.pages.begin());
+        vertex.depth = _depth;
         _pass.vertices.push_back(vertex);
     }
     for (const std::uint16_t index : shape.indices) batch.indices.push_back(first + index);
@@ -65,18 +86,14 @@ std::size_t Batcher::PlaceInBatch(const Shape& shape, const Rect& bounds) {
 
     const Material* material = shape.material && shape.material->GetShader() ? shape.material : nullptr;
     const float share = AreaOf(bounds) / AreaOf(_pass.view);
-    const float allowed = _pass.batches.size() < SHORT_OF_CALLS ? WASTE_ALLOWED : WASTE_ALLOWED_WHEN_SHORT;
-    const bool isInCrowd = share < LARGEST_IN_A_CROWD && std::ranges::none_of(_pass.batches, &Batch::solid);
     const auto takesPage = [&](const Batch& batch) {
-        const bool hasPage = std::ranges::count(batch.pages, shape.texture, &Batch::Page::texture) > 0;
-        const std::size_t pages = batch.pages.size() + (hasPage ? 0 : 1);
-        if (shape.solid || material) return pages == 1;
-        if (pages > Batch::MOST_PAGES) return false;
-        const float meanShare = batch.share / (batch.indices.size() / QUAD_INDICES.size());
-        return (isInCrowd && meanShare < LARGEST_IN_A_CROWD) || (pages - 1) * (batch.share + share) <= allowed;
+        if (shape.solid || material) {
+            return batch.pages.size() == 1 && batch.pages[0].texture == shape.texture;
+        }
+        return TakesPage(batch, shape, share);
     };
     const auto fits = [&](const Batch& batch) {
-        return takesPage(batch) && batch.solid == shape.solid && batch.stencil == _stencil &&
+        return !batch.first && takesPage(batch) && batch.solid == shape.solid && batch.stencil == _stencil &&
                batch.clip == shape.clip && IsSame(batch.material, material);
     };
     while (index < _pass.batches.size() && !fits(_pass.batches[index])) ++index;
@@ -84,9 +101,33 @@ std::size_t Batcher::PlaceInBatch(const Shape& shape, const Rect& bounds) {
         _pass.batches.push_back({{}, material, shape.clip, _stencil, shape.solid});
     }
     _pass.batches[index].share += share;
+    _hasBackdrop |= _pass.batches[index].solid && _pass.batches[index].share >= LARGEST_IN_A_CROWD;
 
     for (int row = low.y; row <= high.y; ++row) std::fill_n(&_topBatch[row][low.x], high.x - low.x + 1, index);
     return index;
+}
+
+std::size_t Batcher::PlaceFirst(const Shape& shape, const Rect& bounds) {
+    const float share = AreaOf(bounds) / AreaOf(_pass.view);
+    auto batch = std::ranges::find_if(_pass.batches, [&](const Batch& batch) {
+        return batch.first && batch.clip == shape.clip && TakesPage(batch, shape, share);
+    });
+    if (batch == _pass.batches.end()) {
+        batch = _pass.batches.insert(batch, {.clip = shape.clip, .solid = true, .first = true});
+    }
+    batch->share += share;
+    _hasBackdrop |= batch->share >= LARGEST_IN_A_CROWD;
+    return batch - _pass.batches.begin();
+}
+
+bool Batcher::TakesPage(const Batch& batch, const Shape& shape, float share) const {
+    const bool hasPage = std::ranges::count(batch.pages, shape.texture, &Batch::Page::texture) > 0;
+    const std::size_t pages = batch.pages.size() + (hasPage ? 0 : 1);
+    if (pages > Batch::MOST_PAGES) return false;
+    const bool isInCrowd = share < LARGEST_IN_A_CROWD && !_hasBackdrop;
+    const float meanShare = batch.share / static_cast<float>(batch.indices.size() / QUAD_INDICES.size());
+    const float allowed = _pass.batches.size() < SHORT_OF_CALLS ? WASTE_ALLOWED : WASTE_ALLOWED_WHEN_SHORT;
+    return (isInCrowd && meanShare < LARGEST_IN_A_CROWD) || (pages - 1) * (batch.share + share) <= allowed;
 }
 
 float Batcher::TexelsPerPixel(const Shape& shape) const {

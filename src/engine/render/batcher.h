@@ -20,6 +20,10 @@ public:
         std::span<const std::uint16_t> indices;
     };
 
+    /// In texels a screen pixel: a page drawn at less than this anywhere is read whole, and otherwise at half its size
+    /// (which may be blown up a little before anybody could tell).
+    static constexpr float SHARP_BELOW = 1.7f;
+
     /// The pass must have its view and viewport.
     explicit Batcher(RenderPass& pass) : _pass(pass) {}
 
@@ -42,12 +46,18 @@ private:
     };
 
     std::size_t PlaceInBatch(const Shape& shape, const Rect& bounds);
+    /// A shape drawn first may join any batch of them with its page and clip, wherever it lies.
+    std::size_t PlaceFirst(const Shape& shape, const Rect& bounds);
+    /// Whether the shape's page may join the batch: a call reads all its pages for each of its pixels.
+    bool TakesPage(const Batch& batch, const Shape& shape, float share) const;
     float TexelsPerPixel(const Shape& shape) const;
     std::uint8_t InnermostBit() const { return 1 << (_masks.size() - 1); }
 
     RenderPass& _pass;
     std::array<std::array<std::uint32_t, COLUMNS>, ROWS> _topBatch{};  // the last batch to touch each part of the view
     StencilState _stencil;
+    std::uint16_t _depth = 0;   // of the last shape
+    bool _hasBackdrop = false;  // a solid batch covers much of the view, so crowds of small shapes share less
     std::vector<Mask> _masks;
 };
 

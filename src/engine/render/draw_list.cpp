@@ -60,23 +60,37 @@ Mesh CutToTrim(std::span<const MeshVertex> vertices, std::span<const std::uint16
     return mesh;
 }
 
-/// The cover tiles that `uv` touches, at least one: columns and rows from `first` up to `end`.
+/// The cover tiles that `uv` touches, at least one: columns and rows from `first` up to `end`, in tiles of `scale`
+/// by `scale` of the texture's own.
 struct Tiles {
     Vec2 tile;  // the size of one, as a part of the texture
     glm::ivec2 first;
     glm::ivec2 end;
 };
 
-Tiles TilesUnder(const Texture& texture, const Rect& uv) {
-    const Vec2 tile = static_cast<float>(Texture::TILE_SIZE) / texture.Size();
+Tiles TilesUnder(const Texture& texture, const Rect& uv, int scale = 1) {
+    const Vec2 tile = static_cast<float>(Texture::TILE_SIZE * scale) / texture.Size();
     const glm::ivec2 first(glm::floor(uv.min / tile));
     return {tile, first, glm::max(glm::ivec2(glm::ceil(uv.max / tile)), first + 1)};
 }
 
+/// The cover of a tile of `scale` by `scale` of the texture's own.
+Texture::Cover CoverOf(const Texture& texture, int column, int row, int scale) {
+    bool isClear = true, isSolid = true;
+    for (int y = row * scale; y < (row + 1) * scale; ++y) {
+        for (int x = column * scale; x < (column + 1) * scale; ++x) {
+            const Texture::Cover cover = texture.TileCover(x, y);
+            isClear &= cover == Texture::Cover::Clear;
+            isSolid &= cover == Texture::Cover::Solid;
+        }
+    }
+    return isClear ? Texture::Cover::Clear : isSolid ? Texture::Cover::Solid : Texture::Cover::Mixed;
+}
+
 /// Calls `use` with each run of tiles of one cover within `uv`, as a part of `uv`.
 template <class Use>
-void ForEachRun(const Texture& texture, const Rect& uv, Texture::Cover cover, Use use) {
-    const auto [tile, first, end] = TilesUnder(texture, uv);
+void ForEachRun(const Texture& texture, const Rect& uv, int scale, Texture::Cover cover, Use use) {
+    const auto [tile, first, end] = TilesUnder(texture, uv, scale);
     const auto emit = [&](const Rect& tiles) {
         const Rect run = Intersection({tiles.min * tile, tiles.max * tile}, uv);
         if (HasArea(run)) use(run);
@@ -86,7 +100,7 @@ void ForEachRun(const Texture& texture, const Rect& uv, Texture::Cover cover, Us
     for (int row = first.y; row < end.y; ++row) {
         for (int column = first.x; column < end.x; ++column) {
             const int start = column;
-            while (column < end.x && texture.TileCover(column, row) == cover) ++column;
+            while (column < end.x && CoverOf(texture, column, row, scale) == cover) ++column;
             if (column == start) continue;
             const Rect run{Vec2(start, row), Vec2(column, row + 1)};
             if (open && open->min.x == run.min.x && open->max == Vec2(column, row)) {
@@ -133,10 +147,19 @@ void DrawList::DrawPart(const Picture& picture, const Rect& part, const Rect& re
 
     const Rect uv = MapRect(stored, data.trim, data.uv);
     const Rect local = MapRect(stored, part, rect);
-    const bool isLarge =
-        IsUpright(toWorld) && Area(Intersection(toWorld * local, View())) > LARGE_SHARE * Area(_clips.front());
-    if (isLarge && !_batcher.IsDrawingMask() && !(paint.material && paint.material->GetShader())) {
-        AddByCover(data, uv, local, toWorld, paint);
+    // A picture drawn at its full size or larger reads its page's full pixels without mipmaps, so what the tiles of
+    // the page say holds for it too.
+    const Vec2 pixels = glm::abs(Vec2(toWorld.x.x, toWorld.y.y) * local.Size()) * _pixelsPerUnit;
+    const Vec2 texels = glm::abs(uv.Size()) * data.texture->Size();
+    const bool isSharp = texels.x < Batcher::SHARP_BELOW * pixels.x && texels.y < Batcher::SHARP_BELOW * pixels.y;
+    const float shown = Area(Intersection(toWorld * local, View()));
+    const bool isLarge = shown > LARGE_SHARE * Area(_clips.front());
+    const bool isSharpInView = isSharp && shown > 0 && data.texture->KnowsCover();
+    if (IsUpright(toWorld) && (isLarge || isSharpInView) && !_batcher.IsDrawingMask() &&
+        !(paint.material && paint.material->GetShader())) {
+        // Large pictures drawn small keep to tiles twice as large, in fewer pieces, as they always have: a piece's
+        // corners move the edge between two mipmap levels by a little in a picture drawn at exactly 2 texels a pixel.
+        AddByCover(data, uv, local, toWorld, paint, isSharp ? 1 : 2);
     } else {
         AddQuad(data, uv, local, toWorld, paint, false);
     }
@@ -241,9 +264,9 @@ void DrawList::AddQuad(const PictureData& picture, const Rect& uv, const Rect& r
 }
 
 void DrawList::AddByCover(const PictureData& picture, const Rect& uv, const Rect& rect, const Affine& toWorld,
-                          const Paint& paint) {
+                          const Paint& paint, int scale) {
     for (const Texture::Cover cover : {Texture::Cover::Solid, Texture::Cover::Mixed}) {
-        ForEachRun(*picture.texture, uv, cover, [&](const Rect& run) {
+        ForEachRun(*picture.texture, uv, scale, cover, [&](const Rect& run) {
             AddQuad(picture, run, MapRect(run, uv, rect), toWorld, paint, cover == Texture::Cover::Solid);
         });
     }

@@ -77,8 +77,9 @@ private:
     Pixel Tint(const Color& color, Blend blend) const;
     void AddQuad(const PictureData& picture, const Rect& uv, const Rect& rect, const Affine& toWorld,
                  const Paint& paint, bool solid);
+    /// The picture's solid and mixed runs of tiles of `scale` by `scale` of its texture's, and none of its clear.
     void AddByCover(const PictureData& picture, const Rect& uv, const Rect& rect, const Affine& toWorld,
-                    const Paint& paint);
+                    const Paint& paint, int scale);
 
     Batcher& _batcher;
     std::vector<Rect> _clips;

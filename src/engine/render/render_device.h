@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -17,6 +18,9 @@ struct Vertex {
     Vec2 uv;
     Pixel color;
     std::uint8_t page = 0;  // which of its batch's pages it shows
+    /// The place of its shape among those of its pass, from 1: what has more lies in front. Every corner of a
+    /// triangle has the same.
+    std::uint16_t depth = 0;
 };
 
 /// One bit of the stencil buffer stands for each nested mask.
@@ -44,7 +48,10 @@ struct Batch {
     Rect clip;  // world
     StencilState stencil;
     bool solid = false;  // nothing shows through, so it needs no blending
-    float share = 0;     // how much of the view its shapes add up to
+    /// Solid, with no stencil and no shader of its own: it is drawn before the rest of the pass, and its shapes may
+    /// lie in any order, as the depth of each tells which lies in front.
+    bool first = false;
+    float share = 0;  // how much of the view its shapes add up to
     std::vector<std::uint32_t> indices;
 };
 
@@ -56,6 +63,21 @@ struct RenderPass {
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
 };
+
+/// A batch in the order in which a device draws it.
+struct Drawn {
+    std::size_t batch = 0;    // its place in its pass
+    bool testsDepth = false;  // each pixel is drawn only if nothing drawn first lies in front of it
+    bool writesDepth = false;
+    bool isBackwards = false;  // its triangles from the last to the first
+};
+
+/// The order of drawing a pass's batches. It leaves the same picture as drawing them one after the other, but shades
+/// fewer pixels: first those drawn first, from the last to the first and each backwards, so that what lies in front
+/// comes first, each only where nothing in front of it was drawn yet and leaving its depth there; then the others in
+/// their order, each only where nothing drawn first lies in front of it (but masks, which mark the stencil under
+/// everything). The pass's depth starts at 0 everywhere.
+std::vector<Drawn> DrawingOrder(const RenderPass& pass);
 
 /// The graphics back end.
 class RenderDevice {
@@ -76,7 +98,8 @@ public:
 };
 
 /// Draws with the OpenGL ES 3 context that is current, and must stay so until the device is destroyed. A window needs
-/// 8 stencil bits, and no depth, alpha or multisampling. Throws when the context cannot build the shaders.
+/// 8 stencil bits and 16 of depth (without them, all is drawn in order, which shades more), and no alpha or
+/// multisampling. Throws when the context cannot build the shaders.
 std::unique_ptr<RenderDevice> MakeGlesDevice();
 
 }  // namespace engine

@@ -78,8 +78,10 @@ public:
 
     /// Which square tiles are clear or solid, so that drawing can skip the first and not blend the second.
     enum class Cover : std::uint8_t { Clear, Mixed, Solid };
-    static constexpr int TILE_SIZE = 32;
+    static constexpr int TILE_SIZE = 16;
     Cover TileCover(int column, int row) const;
+    /// Whether TileCover can answer without reading the texture's file.
+    bool KnowsCover() const { return !_cover.empty() || _file.empty() || !_pixels.empty(); }
     /// The same as a digit for each tile.
     std::string CoverMap() const;
 

@@ -52,4 +52,24 @@ children:
                   {{0.8f, -1}, BLACK}});
 }
 
+// A picture that nothing shows through hides what lies under it from shading, but not what lies over it.
+TEST_P(EachDeviceTest, LeavesUnshadedWhatASolidPictureHides) {
+    Build(R"(
+name: Scene
+children:
+  - {name: Red, position: [-1, 1], components: {Sprite: {color: "#f00", size: 1}}}
+  - {name: Cover, position: [-1, 1.5], components: {Sprite: {color: "#0f0", size: 1.5, order: 2}}}
+  - {name: Blue, position: [-0.5, 1], components: {Sprite: {color: "#0000ff80", size: 1, order: 3}}}
+)");
+    // The cover reaches above the view, and hides all of the red but a strip a quarter of a unit high.
+    constexpr std::int64_t RED_SHOWN = 100 * 25, COVER_SHOWN = 150 * 125, BLUE_SHOWN = 100 * 100;
+    EXPECT_EQ(Graphics::CountShadedFragments(), RED_SHOWN + COVER_SHOWN + BLUE_SHOWN);
+
+    ExpectPixels({{{-1.2f, 0.6f}, RED},
+                  {{-1.2f, 1}, GREEN},
+                  {{-0.7f, 1}, {0, 127, 128}},
+                  {{-0.2f, 1}, {0, 0, 128}},
+                  {{-0.2f, 1.7f}, BLACK}});
+}
+
 }  // namespace

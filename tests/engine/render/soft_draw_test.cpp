@@ -38,15 +38,17 @@ struct Scene {
 };
 
 /// Adds a rectangle of a page, turned about its centre.
+/// Each quad lies in front of those before it in the pass.
 void AddQuad(RenderPass& pass, Batch& batch, const Rect& world, const Rect& uv, Pixel color, std::uint8_t page = 0,
              float degrees = 0) {
     const auto start = static_cast<std::uint32_t>(pass.vertices.size());
+    const auto depth = static_cast<std::uint16_t>(start / 4 + 1);
     const Vec2 centre = world.Center();
     const std::array<Vec2, 4> corners{world.min, Vec2(world.max.x, world.min.y), world.max,
                                       Vec2(world.min.x, world.max.y)};
     const std::array<Vec2, 4> uvs{uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)};
     for (int i = 0; i < 4; ++i) {
-        pass.vertices.push_back({centre + Rotated(corners[i] - centre, degrees), uvs[i], color, page});
+        pass.vertices.push_back({centre + Rotated(corners[i] - centre, degrees), uvs[i], color, page, depth});
     }
     for (const int i : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(start + i);
 }
@@ -95,8 +97,14 @@ protected:
             soft::ClearStencil(target, band);
             for (const RenderPass& pass : scene.passes) {
                 if (pass.clear) soft::Clear(target, pass.viewport, *pass.clear, band);
-                for (const Batch& batch : pass.batches) {
-                    soft::Call call{.pass = &pass, .batch = &batch};
+                soft::ClearDepth(target, pass.viewport, band);
+                for (const Drawn& drawn : DrawingOrder(pass)) {
+                    const Batch& batch = pass.batches[drawn.batch];
+                    soft::Call call{.pass = &pass,
+                                    .batch = &batch,
+                                    .testsDepth = drawn.testsDepth,
+                                    .writesDepth = drawn.writesDepth,
+                                    .isBackwards = drawn.isBackwards};
                     call.isPlain = batch.pages.size() == 1 && batch.pages[0].texture == Picture::White().Data().texture;
                     for (std::size_t i = 0; i < batch.pages.size(); ++i) {
                         call.pages[i] = call.isPlain ? nullptr : &pages.at(batch.pages[i].texture.get())->page;
@@ -446,6 +454,7 @@ TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
             }
             if (b % 6 == 5) batch.clip = {{between(0, 100), between(0, 80)}, {between(150, 300), between(120, 250)}};
             batch.solid = b % 3 == 0;
+            batch.first = batch.solid && b % 2 == 0;  // drawn first, and then in front of the others
             if (b == 3) batch.stencil = {.writeBits = 4, .value = 4, .cutoff = 0.3f};
             if (b == 7) batch.stencil = {.testBits = 4, .value = 4};
             if (b == 9) batch.stencil = {.testBits = 4, .value = 0};

@@ -197,7 +197,7 @@ void BakePictures(const Source& source, Job& job) {
 }
 
 const bool registered = RegisterStage(
-    {.name = "pictures", .version = 5, .plan = [](Plan& plan) { plan.ForEach(Kind::Picture, BakePictures); }});
+    {.name = "pictures", .version = 6, .plan = [](Plan& plan) { plan.ForEach(Kind::Picture, BakePictures); }});
 
 }  // namespace
 

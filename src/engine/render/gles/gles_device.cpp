@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <stdexcept>
@@ -97,6 +98,7 @@ public:
         attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
         attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
         attribute(3, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, page));
+        attribute(4, 1, GL_UNSIGNED_SHORT, offsetof(Vertex, depth));
         glDisable(GL_DITHER);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -175,8 +177,14 @@ private:
             glStencilMask(0xff);
             glClear(GL_STENCIL_BUFFER_BIT);
         }
+        GLint depthBits = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+        _hasDepth = depthBits > 0;
+        glDepthFunc(GL_GEQUAL);
+        glClearDepthf(0);
         glEnable(GL_SCISSOR_TEST);
         for (const RenderPass& pass : passes) DrawPass(pass);
+        glDisable(GL_DEPTH_TEST);
     }
 
     /// Counting keeps its counts, and clears only the depth and the stencil.
@@ -184,24 +192,45 @@ private:
         if (_countingTarget == 0) ClearTo(color);
     }
 
+    /// Without a depth buffer, every batch is drawn in its order.
     void DrawPass(const RenderPass& pass) {
         SetBox(glViewport, pass.viewport);
         SetBox(glScissor, pass.viewport);
         if (pass.clear) ClearColor(*pass.clear);
 
+        std::vector<Drawn> order = DrawingOrder(pass);
+        if (!_hasDepth) {
+            order.clear();
+            for (std::size_t index = 0; index < pass.batches.size(); ++index) order.push_back({.batch = index});
+        }
+        if (std::ranges::any_of(order, &Drawn::writesDepth)) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+
         const std::span<const Vertex> vertices = OrderPages(pass);
         _indices.clear();
-        for (const Batch& batch : pass.batches)
-            _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+        _offsets.assign(pass.batches.size(), 0);
+        for (const Drawn& drawn : order) {
+            const std::vector<std::uint32_t>& indices = pass.batches[drawn.batch].indices;
+            _offsets[drawn.batch] = std::span(_indices).size_bytes();
+            if (!drawn.isBackwards) {
+                _indices.insert(_indices.end(), indices.begin(), indices.end());
+                continue;
+            }
+            for (std::size_t triangle = indices.size() / 3; triangle-- > 0;) {
+                _indices.insert(_indices.end(), indices.begin() + 3 * triangle, indices.begin() + 3 * triangle + 3);
+            }
+        }
         glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_indices).size_bytes(), _indices.data(), GL_STREAM_DRAW);
 
-        std::size_t offset = 0;
-        for (std::size_t index = 0; index < pass.batches.size(); ++index) {
-            const Batch& batch = pass.batches[index];
-            const GlesProgram& program = Prepare(pass, batch, _pageOrders[index]);
-            Draw(pass, batch, program, offset);
-            offset += std::span(batch.indices).size_bytes();
+        for (const Drawn& drawn : order) {
+            const Batch& batch = pass.batches[drawn.batch];
+            const GlesProgram& program = Prepare(pass, batch, _pageOrders[drawn.batch]);
+            SetEnabled(GL_DEPTH_TEST, drawn.testsDepth);
+            glDepthMask(drawn.writesDepth);
+            Draw(pass, batch, program, _offsets[drawn.batch]);
         }
     }
 
@@ -299,6 +328,8 @@ private:
     GLuint _vertexArray = 0;
     std::array<GLuint, 2> _buffers{};
     std::vector<std::uint32_t> _indices;
+    std::vector<std::size_t> _offsets;   // of each batch's indices, in bytes
+    bool _hasDepth = false;              // the target drawn into has a depth buffer
     std::vector<Vertex> _vertices;       // when some pages are bound in another order
     std::vector<PageOrder> _pageOrders;  // of each batch: the page bound at each unit
     GlesTextures _textures;

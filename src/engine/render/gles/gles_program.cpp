@@ -15,6 +15,7 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aPage;
+layout(location = 4) in float aDepth;
 uniform vec4 uView;
 out vec2 vUv;
 out vec4 vColor;
@@ -27,7 +28,7 @@ void main() {
     vPage = int(aPage * 255.0 + 0.5);
     vWorld = aPosition;
     vScreen = (aPosition - uView.xy) / uView.zw;
-    gl_Position = vec4(vScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(vScreen * 2.0 - 1.0, aDepth * 2.0 - 1.0, 1.0);
 })";
 
 constexpr std::string_view FRAGMENT_HEAD = R"(#version 300 es

@@ -103,7 +103,7 @@ private:
 
 /// One thing that every band does, in the frame's order.
 struct Step {
-    enum class Kind { Clear, ClearStencil, Draw, Count } kind;
+    enum class Kind { Clear, ClearStencil, ClearDepth, Draw, Count } kind;
     Rect viewport;
     Color color;
     Call call;
@@ -198,9 +198,19 @@ private:
             if (pass.clear && !isCounting) {
                 _steps.push_back({.kind = Step::Kind::Clear, .viewport = pass.viewport, .color = *pass.clear});
             }
-            for (const Batch& batch : pass.batches) {
-                _steps.push_back(
-                    {.kind = isCounting ? Step::Kind::Count : Step::Kind::Draw, .call = CallFor(pass, batch)});
+            const std::vector<Drawn> order = DrawingOrder(pass);
+            if (std::ranges::any_of(order, &Drawn::writesDepth)) {
+                _steps.push_back({.kind = Step::Kind::ClearDepth, .viewport = pass.viewport});
+            }
+            // Made ready in the batches' order, and then taken in the order of drawing.
+            _calls.clear();
+            for (const Batch& batch : pass.batches) _calls.push_back(CallFor(pass, batch));
+            for (const Drawn& drawn : order) {
+                Call call = _calls[drawn.batch];
+                call.testsDepth = drawn.testsDepth;
+                call.writesDepth = drawn.writesDepth;
+                call.isBackwards = drawn.isBackwards;
+                _steps.push_back({.kind = isCounting ? Step::Kind::Count : Step::Kind::Draw, .call = call});
             }
         }
 
@@ -215,6 +225,7 @@ private:
         switch (step.kind) {
             case Step::Kind::Clear: Clear(target, step.viewport, step.color, band); break;
             case Step::Kind::ClearStencil: ClearStencil(target, band); break;
+            case Step::Kind::ClearDepth: ClearDepth(target, step.viewport, band); break;
             case Step::Kind::Draw: Draw(target, step.call, band); break;
             case Step::Kind::Count: Count(target, step.call, band, counts); break;
         }
@@ -244,6 +255,7 @@ private:
     SoftTextures _textures;
     std::optional<Target> _window;
     std::vector<Step> _steps;           // of the frame being drawn
+    std::vector<Call> _calls;           // of the pass being set up
     std::set<const Shader*> _unshaded;  // reported
 };
 

@@ -1,7 +1,12 @@
 #include "engine/render/soft/soft_draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
 
 #include "engine/render/bounds.h"
 #include "engine/render/soft/soft_span.h"
@@ -94,6 +99,50 @@ bool IsNearALevelsEdge(const Page& page, float lambda) {
            std::abs(lambda - edge) < BLOCK_LEVEL_MARGIN;
 }
 
+/// Bit i is set where pixel i of the `count` (at most 64) passes the depth test: its depth at most `depth`.
+std::uint64_t DepthPasses(const std::uint16_t* depths, int count, std::uint16_t depth) {
+    std::uint64_t passes = 0;
+    int i = 0;
+#ifdef __SSE2__
+    // Eight at a time, compared as signed numbers once their top bits are flipped.
+    const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i limit = _mm_xor_si128(_mm_set1_epi16(static_cast<short>(depth)), flip);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i at = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(depths + i)), flip);
+        const __m128i fails = _mm_cmpgt_epi16(at, limit);
+        const auto failing = static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(fails, fails)) & 0xff);
+        passes |= (~failing & 0xff) << i;
+    }
+#endif
+    for (; i < count; ++i) passes |= static_cast<std::uint64_t>(depths[i] <= depth) << i;
+    return passes;
+}
+
+/// Calls `draw(first, end)` for each run of pixels of [first, end) of a row that pass the depth test.
+template <class Draw>
+void ForEachRunInFront(const std::uint16_t* depths, int first, int end, std::uint16_t depth, Draw draw) {
+    int open = -1;  // where the run being found began
+    for (int chunk = first; chunk < end; chunk += 64) {
+        const int count = std::min(64, end - chunk);
+        const std::uint64_t passes = DepthPasses(depths + chunk, count, depth);
+        const std::uint64_t fails = ~passes & (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1);
+        for (int i = 0; i < count;) {
+            if (open < 0) {
+                const std::uint64_t ahead = passes >> i;
+                if (ahead == 0) break;
+                i += std::countr_zero(ahead);
+                open = chunk + i;
+            }
+            const std::uint64_t ahead = fails >> i;
+            if (ahead == 0) break;
+            i += std::countr_zero(ahead);
+            draw(open, chunk + i);
+            open = -1;
+        }
+    }
+    if (open >= 0) draw(open, end);
+}
+
 bool PassesStencil(const StencilState& state, std::uint8_t stencil) {
     if (state.writeBits != 0 || state.testBits == 0) return true;
     return (stencil & state.testBits) == (state.value & state.testBits);
@@ -107,6 +156,7 @@ struct Triangle {
     Plane u, v, r, g, b, a, worldX, worldY, screenX, screenY;
     bool isFlat = false;  // one colour over all of it
     const Page* page = nullptr;
+    std::uint16_t depth = 0;
     int level = 0;
     /// So near the edge between two levels that each block of 2 by 2 pixels takes its own, from `blockU` and `blockV`:
     /// the texture coordinate from the pixel at the target's lower left corner, as the software renderer sets it up.
@@ -328,6 +378,8 @@ void RunPixels(Target& target, const Call& call, const Triangle& triangle, int y
         const std::size_t at = static_cast<std::size_t>(y) * target.width + x;
         std::uint8_t& stencilValue = target.stencil[at];
         if (!PassesStencil(stencil, stencilValue)) continue;
+        if (call.testsDepth && target.depth[at] > triangle.depth) continue;
+        if (call.writesDepth) target.depth[at] = triangle.depth;
         if (counts) {
             if (counts[at] < 255) ++counts[at];
             if (!isMask) continue;
@@ -407,14 +459,19 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
     if (box.IsEmpty() || !HasArea(pass.view)) return;
     const Transform transform(pass, viewport);
     const StencilState& stencil = batch.stencil;
-    const bool isTested = stencil.writeBits == 0 && stencil.testBits != 0;
+    const bool testsStencil = stencil.writeBits == 0 && stencil.testBits != 0;
     const bool byPixel = counts || call.shading || stencil.writeBits != 0;
+    std::uint16_t depth = 0;  // of the triangle being filled
+    const auto passes = [&](std::size_t at) {
+        return PassesStencil(stencil, target.stencil[at]) && !(call.testsDepth && target.depth[at] > depth);
+    };
 
     const auto fill = [&](const Triangle& triangle) {
         // A mask of one plain colour, such as a rectangle or a wipe, writes all that it covers or nothing.
         const bool isPlainMask =
             stencil.writeBits != 0 && !counts && !call.shading && !triangle.page && triangle.isFlat;
         if (isPlainMask && !(triangle.a.at > stencil.cutoff)) return;
+        depth = triangle.depth;
         for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y) {
             const auto [first, end] = triangle.Span(y, triangle.columnFirst, triangle.columnEnd);
             if (first >= end) continue;
@@ -429,24 +486,34 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
                 RunPixels(target, call, triangle, y, first, end, counts);
                 continue;
             }
-            if (!isTested) {
-                RunSpan(target, call, triangle, y, first, end);
+            const std::size_t row = static_cast<std::size_t>(y) * target.width;
+            const auto draw = [&](int runFirst, int runEnd) {
+                RunSpan(target, call, triangle, y, runFirst, runEnd);
+                if (call.writesDepth) std::fill(&target.depth[row + runFirst], &target.depth[row + runEnd], depth);
+            };
+            if (!testsStencil && !call.testsDepth) {
+                draw(first, end);
                 continue;
             }
-            // Runs of pixels that pass the stencil.
-            const std::uint8_t* stencilRow = target.stencil.data() + static_cast<std::size_t>(y) * target.width;
+            if (!testsStencil) {
+                ForEachRunInFront(target.depth.data() + row, first, end, depth, draw);
+                continue;
+            }
+            // Runs of pixels that pass the tests.
             for (int x = first; x < end;) {
-                while (x < end && !PassesStencil(stencil, stencilRow[x])) ++x;
+                while (x < end && !passes(row + x)) ++x;
                 const int runFirst = x;
-                while (x < end && PassesStencil(stencil, stencilRow[x])) ++x;
-                if (runFirst < x) RunSpan(target, call, triangle, y, runFirst, x);
+                while (x < end && passes(row + x)) ++x;
+                if (runFirst < x) draw(runFirst, x);
             }
         }
     };
 
     Triangle triangle;
     Corner corners[3], fan[9];
-    for (std::size_t index = 0; index + 2 < batch.indices.size(); index += 3) {
+    const std::size_t triangles = batch.indices.size() / 3;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const std::size_t index = 3 * (call.isBackwards ? triangles - 1 - t : t);
         // A triangle with a corner that the pass does not have is left out.
         if (std::max({batch.indices[index], batch.indices[index + 1], batch.indices[index + 2]}) >=
             pass.vertices.size()) {
@@ -479,6 +546,7 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
             page = call.pages[pageIndex < batch.pages.size() && pageIndex < call.pages.size() ? pageIndex : 0];
             if (!page || page->levels.empty()) continue;
         }
+        triangle.depth = pass.vertices[batch.indices[index + 2]].depth;
         if (IsWithinViewport(corners[0]) && IsWithinViewport(corners[1]) && IsWithinViewport(corners[2])) {
             const Corner* const three[3] = {&corners[0], &corners[1], &corners[2]};
             if (SetUp(call, transform, box, three, page, triangle)) fill(triangle);
@@ -515,6 +583,15 @@ void ClearStencil(Target& target, Band band) {
     if (rows.IsEmpty()) return;
     std::fill(target.stencil.begin() + static_cast<std::ptrdiff_t>(rows.y0) * target.width,
               target.stencil.begin() + static_cast<std::ptrdiff_t>(rows.y1) * target.width, 0);
+}
+
+void ClearDepth(Target& target, const Rect& viewport, Band band) {
+    const Box box = Intersection(RoundedBox(viewport), RowsOf(target, band));
+    if (box.IsEmpty()) return;
+    for (int y = box.y0; y < box.y1; ++y) {
+        std::uint16_t* row = target.depth.data() + static_cast<std::size_t>(y) * target.width;
+        std::fill(row + box.x0, row + box.x1, 0);
+    }
 }
 
 void Draw(Target& target, const Call& call, Band band) { Run(target, call, band, nullptr); }

@@ -23,18 +23,20 @@ struct Page {
     std::vector<Level> levels;
 };
 
-/// What passes are drawn into: premultiplied colour and an 8-bit stencil, rows from the bottom.
+/// What passes are drawn into: premultiplied colour, an 8-bit stencil and a depth for each pixel, rows from the bottom.
 struct Target {
     Target(int width, int height)
         : width(width),
           height(height),
           color(static_cast<std::size_t>(width) * height),
-          stencil(static_cast<std::size_t>(width) * height) {}
+          stencil(static_cast<std::size_t>(width) * height),
+          depth(static_cast<std::size_t>(width) * height) {}
 
     int width;
     int height;
     std::vector<Pixel> color;
     std::vector<std::uint8_t> stencil;
+    std::vector<std::uint16_t> depth;  // of what was drawn first and lies in front, 0 for none
 };
 
 /// Where a material's shader is at a pixel, beside the colour that it changes.
@@ -56,6 +58,10 @@ struct Call {
     Shading shading;                                     // empty: drawn plainly
     /// No page is read: every texel would be white (plain colours, gradients, masks being wiped).
     bool isPlain = false;
+    /// Pixels are drawn only where the target's depth is at most their triangle's, and given it if `writesDepth`.
+    bool testsDepth = false;
+    bool writesDepth = false;
+    bool isBackwards = false;  // its triangles from the last to the first
 };
 
 /// The rows of the target that one thread fills, from the bottom; every call keeps to them.
@@ -68,8 +74,10 @@ struct Band {
 void Clear(Target& target, const Rect& viewport, const Color& color, Band band);
 /// Sets the whole stencil to 0.
 void ClearStencil(Target& target, Band band);
+/// Sets the depth within the viewport to 0.
+void ClearDepth(Target& target, const Rect& viewport, Band band);
 /// Draws the call's triangles within the band: scissored to its clip and the pass's viewport, tested and written
-/// against the stencil as its StencilState says, blended unless it is solid.
+/// against the stencil as its StencilState says and against the depth as the call says, blended unless it is solid.
 void Draw(Target& target, const Call& call, Band band);
 /// Adds 1 to `counts` (one for each pixel of the target) for each fragment that the draw would shade, and leaves the
 /// stencil as drawing would. The colour is left alone.
