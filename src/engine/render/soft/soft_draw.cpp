@@ -151,6 +151,7 @@ bool PassesStencil(const StencilState& state, std::uint8_t stencil) {
 /// One triangle, ready to be filled row by row.
 struct Triangle {
     std::int64_t ea[3], eb[3], ec[3], bias[3];  // edges, positive inside: ea * x + eb * y + ec >= bias
+    bool isUpright[3] = {};                     // the edge is a column's side, so the columns keep to it
     int rowFirst = 0, rowEnd = 0, columnFirst = 0, columnEnd = 0;
     Vec2 origin;  // the first corner, from which the planes step
     Plane u, v, r, g, b, a, worldX, worldY, screenX, screenY;
@@ -168,6 +169,7 @@ struct Triangle {
         std::int64_t low = first, high = end;
         const std::int64_t centreY = y * ONE + HALF;
         for (int e = 0; e < 3 && low < high; ++e) {
+            if (isUpright[e]) continue;  // already in the columns
             // Across the row the edge is ea * ONE * x + k.
             const std::int64_t k = ea[e] * HALF + eb[e] * centreY + ec[e];
             const std::int64_t step = ea[e] * ONE;
@@ -261,12 +263,25 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
         const bool isInclusive = triangle.ea[e] > 0 || (triangle.ea[e] == 0 && triangle.eb[e] > 0);
         triangle.bias[e] = isInclusive ? 0 : 1;
     }
+    // An upright edge bounds every row alike, so it narrows the columns once.
+    std::int64_t columnLow = box.x0, columnHigh = box.x1;
+    for (int e = 0; e < 3; ++e) {
+        triangle.isUpright[e] = triangle.eb[e] == 0 && triangle.ea[e] != 0;
+        if (!triangle.isUpright[e]) continue;
+        const std::int64_t k = triangle.ea[e] * HALF + triangle.ec[e];
+        const std::int64_t step = triangle.ea[e] * ONE;
+        if (step > 0) {
+            columnLow = std::max(columnLow, CeilDiv(triangle.bias[e] - k, step));
+        } else {
+            columnHigh = std::min(columnHigh, FloorDiv(k - triangle.bias[e], -step) + 1);
+        }
+    }
     const auto [minX, maxX] = std::minmax({xs[0], xs[1], xs[2]});
     const auto [minY, maxY] = std::minmax({ys[0], ys[1], ys[2]});
     triangle.rowFirst = static_cast<int>(std::max<std::int64_t>(box.y0, FloorDiv(minY, ONE)));
     triangle.rowEnd = static_cast<int>(std::min<std::int64_t>(box.y1, FloorDiv(maxY, ONE) + 1));
-    triangle.columnFirst = static_cast<int>(std::max<std::int64_t>(box.x0, FloorDiv(minX, ONE)));
-    triangle.columnEnd = static_cast<int>(std::min<std::int64_t>(box.x1, FloorDiv(maxX, ONE) + 1));
+    triangle.columnFirst = static_cast<int>(std::max<std::int64_t>(columnLow, FloorDiv(minX, ONE)));
+    triangle.columnEnd = static_cast<int>(std::min<std::int64_t>(columnHigh, FloorDiv(maxX, ONE) + 1));
     if (triangle.rowFirst >= triangle.rowEnd || triangle.columnFirst >= triangle.columnEnd) return false;
 
     // Attributes are interpolated from the positions before snapping.
@@ -449,6 +464,19 @@ void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, 
     }
 }
 
+/// The corners of the triangle from `index` on, in window coordinates: their lowest and highest.
+std::pair<Vec2, Vec2> WindowBounds(const RenderPass& pass, const Transform& transform, const Batch& batch,
+                                   std::size_t index) {
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 window =
+            transform.Window(transform.Screen(pass.vertices[batch.indices[index + i]].position) * 2.0f - 1.0f);
+        low = glm::min(low, window);
+        high = glm::max(high, window);
+    }
+    return {low, high};
+}
+
 /// Draws or counts one call.
 void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
     const RenderPass& pass = *call.pass;
@@ -521,13 +549,8 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
         }
         // Most triangles lie wholly outside a band: a look at their corners, with a pixel to spare, leaves them out
         // before they are set up.
-        Vec2 low(INFINITY), high(-INFINITY);
-        for (int i = 0; i < 3; ++i) {
-            const Vec2 window =
-                transform.Window(transform.Screen(pass.vertices[batch.indices[index + i]].position) * 2.0f - 1.0f);
-            low = glm::min(low, window);
-            high = glm::max(high, window);
-        }
+        const auto [low, high] =
+            call.bounds.empty() ? WindowBounds(pass, transform, batch, index) : call.bounds[index / 3];
         if (high.y < static_cast<float>(box.y0 - 1) || low.y > static_cast<float>(box.y1 + 1) ||
             high.x < static_cast<float>(box.x0 - 1) || low.x > static_cast<float>(box.x1 + 1)) {
             continue;
@@ -583,6 +606,19 @@ void ClearStencil(Target& target, Band band) {
     if (rows.IsEmpty()) return;
     std::fill(target.stencil.begin() + static_cast<std::ptrdiff_t>(rows.y0) * target.width,
               target.stencil.begin() + static_cast<std::ptrdiff_t>(rows.y1) * target.width, 0);
+}
+
+std::vector<std::pair<Vec2, Vec2>> TriangleBounds(const RenderPass& pass, const Batch& batch) {
+    std::vector<std::pair<Vec2, Vec2>> bounds;
+    if (!HasArea(pass.view)) return bounds;
+    const Transform transform(pass, RoundedBox(pass.viewport));
+    bounds.reserve(batch.indices.size() / 3);
+    for (std::size_t index = 0; index + 2 < batch.indices.size(); index += 3) {
+        const bool isWhole =
+            std::max({batch.indices[index], batch.indices[index + 1], batch.indices[index + 2]}) < pass.vertices.size();
+        bounds.push_back(isWhole ? WindowBounds(pass, transform, batch, index) : std::pair<Vec2, Vec2>{});
+    }
+    return bounds;
 }
 
 void ClearDepth(Target& target, const Rect& viewport, Band band) {

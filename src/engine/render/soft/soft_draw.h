@@ -62,6 +62,8 @@ struct Call {
     bool testsDepth = false;
     bool writesDepth = false;
     bool isBackwards = false;  // its triangles from the last to the first
+    /// Those of TriangleBounds, found once for all bands; without them each band finds its own.
+    std::span<const std::pair<Vec2, Vec2>> bounds;
 };
 
 /// The rows of the target that one thread fills, from the bottom; every call keeps to them.
@@ -69,6 +71,10 @@ struct Band {
     int first = 0;
     int end = 0;
 };
+
+/// The lowest and highest window coordinates of the corners of each triangle of the batch (none for one with a
+/// corner that the pass does not have).
+std::vector<std::pair<Vec2, Vec2>> TriangleBounds(const RenderPass& pass, const Batch& batch);
 
 /// Fills the pass's viewport within the band with the colour, as clearing does (premultiplied).
 void Clear(Target& target, const Rect& viewport, const Color& color, Band band);
