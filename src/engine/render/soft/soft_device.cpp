@@ -185,7 +185,7 @@ private:
     void DrawOnly(std::span<const RenderPass> passes, Target& target, std::span<std::uint8_t> counts = {}) {
         const bool isCounting = !counts.empty();
         _steps.clear();
-        _bounds.clear();
+        _pieces.clear();
         if (!isCounting)
             _steps.push_back({.kind = Step::Kind::Clear,
                               .viewport = {{0, 0}, Vec2(target.width, target.height)},
@@ -209,7 +209,7 @@ private:
             for (const Batch& batch : pass.batches) _calls.push_back(CallFor(pass, batch));
             for (const Drawn& drawn : order) {
                 Call call = _calls[drawn.batch];
-                call.bounds = _bounds.emplace_back(TriangleBounds(pass, pass.batches[drawn.batch]));
+                call.pieces = _pieces.emplace_back(PiecesOf(pass, pass.batches[drawn.batch]));
                 call.testsDepth = drawn.testsDepth;
                 call.writesDepth = drawn.writesDepth;
                 call.isBackwards = drawn.isBackwards;
@@ -257,10 +257,10 @@ private:
     BandThreads _threads;
     SoftTextures _textures;
     std::optional<Target> _window;
-    std::vector<Step> _steps;                                // of the frame being drawn
-    std::vector<Call> _calls;                                // of the pass being set up
-    std::deque<std::vector<std::pair<Vec2, Vec2>>> _bounds;  // of the triangles of the frame's calls
-    std::set<const Shader*> _unshaded;                       // reported
+    std::vector<Step> _steps;                // of the frame being drawn
+    std::vector<Call> _calls;                // of the pass being set up
+    std::deque<std::vector<Piece>> _pieces;  // of the frame's calls
+    std::set<const Shader*> _unshaded;       // reported
 };
 
 }  // namespace

@@ -152,6 +152,7 @@ bool PassesStencil(const StencilState& state, std::uint8_t stencil) {
 struct Triangle {
     std::int64_t ea[3], eb[3], ec[3], bias[3];  // edges, positive inside: ea * x + eb * y + ec >= bias
     bool isUpright[3] = {};                     // the edge is a column's side, so the columns keep to it
+    bool isBox = false;                         // an upright rectangle: every row covers all its columns
     int rowFirst = 0, rowEnd = 0, columnFirst = 0, columnEnd = 0;
     Vec2 origin;  // the first corner, from which the planes step
     Plane u, v, r, g, b, a, worldX, worldY, screenX, screenY;
@@ -166,6 +167,7 @@ struct Triangle {
 
     /// The pixels of row y that it covers, within [first, end).
     std::pair<int, int> Span(int y, int first, int end) const {
+        if (isBox) return {first, end};
         std::int64_t low = first, high = end;
         const std::int64_t centreY = y * ONE + HALF;
         for (int e = 0; e < 3 && low < high; ++e) {
@@ -464,19 +466,6 @@ void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, 
     }
 }
 
-/// The corners of the triangle from `index` on, in window coordinates: their lowest and highest.
-std::pair<Vec2, Vec2> WindowBounds(const RenderPass& pass, const Transform& transform, const Batch& batch,
-                                   std::size_t index) {
-    Vec2 low(INFINITY), high(-INFINITY);
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 window =
-            transform.Window(transform.Screen(pass.vertices[batch.indices[index + i]].position) * 2.0f - 1.0f);
-        low = glm::min(low, window);
-        high = glm::max(high, window);
-    }
-    return {low, high};
-}
-
 /// Draws or counts one call.
 void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
     const RenderPass& pass = *call.pass;
@@ -539,22 +528,8 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
 
     Triangle triangle;
     Corner corners[3], fan[9];
-    const std::size_t triangles = batch.indices.size() / 3;
-    for (std::size_t t = 0; t < triangles; ++t) {
-        const std::size_t index = 3 * (call.isBackwards ? triangles - 1 - t : t);
-        // A triangle with a corner that the pass does not have is left out.
-        if (std::max({batch.indices[index], batch.indices[index + 1], batch.indices[index + 2]}) >=
-            pass.vertices.size()) {
-            continue;
-        }
-        // Most triangles lie wholly outside a band: a look at their corners, with a pixel to spare, leaves them out
-        // before they are set up.
-        const auto [low, high] =
-            call.bounds.empty() ? WindowBounds(pass, transform, batch, index) : call.bounds[index / 3];
-        if (high.y < static_cast<float>(box.y0 - 1) || low.y > static_cast<float>(box.y1 + 1) ||
-            high.x < static_cast<float>(box.x0 - 1) || low.x > static_cast<float>(box.x1 + 1)) {
-            continue;
-        }
+    // Reads the corners from `index` on, and their page; false when the page is missing.
+    const auto readCorners = [&](std::size_t index, const Page*& page) {
         for (int i = 0; i < 3; ++i) {
             const Vertex& vertex = pass.vertices[batch.indices[index + i]];
             const Vec2 screen = transform.Screen(vertex.position);
@@ -563,17 +538,22 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
             corners[i] = {screen * 2.0f - 1.0f, screen, vertex.uv, vertex.position, color};
         }
         // A flat value comes from the last corner; a page that the batch does not have reads as its first.
-        const Page* page = nullptr;
+        page = nullptr;
         if (!call.isPlain) {
             const std::size_t pageIndex = pass.vertices[batch.indices[index + 2]].page;
             page = call.pages[pageIndex < batch.pages.size() && pageIndex < call.pages.size() ? pageIndex : 0];
-            if (!page || page->levels.empty()) continue;
+            if (!page || page->levels.empty()) return false;
         }
         triangle.depth = pass.vertices[batch.indices[index + 2]].depth;
+        return true;
+    };
+    const auto drawTriangle = [&](std::size_t index) {
+        const Page* page = nullptr;
+        if (!readCorners(index, page)) return;
         if (IsWithinViewport(corners[0]) && IsWithinViewport(corners[1]) && IsWithinViewport(corners[2])) {
             const Corner* const three[3] = {&corners[0], &corners[1], &corners[2]};
             if (SetUp(call, transform, box, three, page, triangle)) fill(triangle);
-            continue;
+            return;
         }
         // What lies beyond the viewport is cut off first, which moves its edges by a fraction of a step. What is
         // left is drawn as a fan about its first corner, each triangle ending with that corner.
@@ -581,6 +561,56 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
         for (int i = 1; i + 1 < count; ++i) {
             const Corner* const three[3] = {&fan[i], &fan[i + 1], &fan[0]};
             if (SetUp(call, transform, box, three, page, triangle)) fill(triangle);
+        }
+    };
+    // Two triangles that make an upright rectangle cover its pixels: those whose centres lie on its left or bottom
+    // side, not its right or top. Its planes are the first triangle's. False when it must be drawn as its
+    // triangles: when it reaches beyond the viewport, or reads its level block by block.
+    const auto drawBox = [&](std::size_t index) {
+        const Page* page = nullptr;
+        if (call.shading || stencil.writeBits != 0 || !readCorners(index, page)) return false;
+        if (!IsWithinViewport(corners[0]) || !IsWithinViewport(corners[1]) || !IsWithinViewport(corners[2])) {
+            return false;
+        }
+        const Corner* const three[3] = {&corners[0], &corners[1], &corners[2]};
+        if (!SetUp(call, transform, box, three, page, triangle)) {
+            // Either it has no area, or it lies beyond the band's columns or rows, as the other triangle does.
+            return true;
+        }
+        if (triangle.isByBlock) return false;
+        std::int64_t xs[2], ys[2];
+        for (int i = 0; i < 2; ++i) {
+            const Vec2 window = transform.Window(corners[i * 2].device);
+            xs[i] = Snapped(window.x);
+            ys[i] = Snapped(window.y);
+        }
+        const auto [left, right] = std::minmax(xs[0], xs[1]);
+        const auto [bottom, top] = std::minmax(ys[0], ys[1]);
+        triangle.isBox = true;
+        triangle.columnFirst = static_cast<int>(std::max<std::int64_t>(box.x0, CeilDiv(left - HALF, ONE)));
+        triangle.columnEnd = static_cast<int>(std::min<std::int64_t>(box.x1, CeilDiv(right - HALF, ONE)));
+        triangle.rowFirst = static_cast<int>(std::max<std::int64_t>(box.y0, CeilDiv(bottom - HALF, ONE)));
+        triangle.rowEnd = static_cast<int>(std::min<std::int64_t>(box.y1, CeilDiv(top - HALF, ONE)));
+        if (triangle.rowFirst < triangle.rowEnd && triangle.columnFirst < triangle.columnEnd) fill(triangle);
+        triangle.isBox = false;
+        return true;
+    };
+
+    const std::vector<Piece> found = call.pieces.empty() ? PiecesOf(pass, batch) : std::vector<Piece>();
+    const std::span<const Piece> pieces = call.pieces.empty() ? std::span<const Piece>(found) : call.pieces;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        const Piece& piece = pieces[call.isBackwards ? pieces.size() - 1 - p : p];
+        // Most pieces lie wholly outside a band: a look at their corners, with a pixel to spare, leaves them out
+        // before they are set up.
+        if (piece.high.y < static_cast<float>(box.y0 - 1) || piece.low.y > static_cast<float>(box.y1 + 1) ||
+            piece.high.x < static_cast<float>(box.x0 - 1) || piece.low.x > static_cast<float>(box.x1 + 1)) {
+            continue;
+        }
+        if (!piece.isBox) {
+            drawTriangle(piece.index);
+        } else if (!drawBox(piece.index)) {
+            drawTriangle(call.isBackwards ? piece.index + 3 : piece.index);
+            drawTriangle(call.isBackwards ? piece.index : piece.index + 3);
         }
     }
 }
@@ -608,17 +638,47 @@ void ClearStencil(Target& target, Band band) {
               target.stencil.begin() + static_cast<std::ptrdiff_t>(rows.y1) * target.width, 0);
 }
 
-std::vector<std::pair<Vec2, Vec2>> TriangleBounds(const RenderPass& pass, const Batch& batch) {
-    std::vector<std::pair<Vec2, Vec2>> bounds;
-    if (!HasArea(pass.view)) return bounds;
+std::vector<Piece> PiecesOf(const RenderPass& pass, const Batch& batch) {
+    std::vector<Piece> pieces;
+    if (!HasArea(pass.view)) return pieces;
     const Transform transform(pass, RoundedBox(pass.viewport));
-    bounds.reserve(batch.indices.size() / 3);
-    for (std::size_t index = 0; index + 2 < batch.indices.size(); index += 3) {
-        const bool isWhole =
-            std::max({batch.indices[index], batch.indices[index + 1], batch.indices[index + 2]}) < pass.vertices.size();
-        bounds.push_back(isWhole ? WindowBounds(pass, transform, batch, index) : std::pair<Vec2, Vec2>{});
+    const std::span<const std::uint32_t> indices = batch.indices;
+    const auto vertex = [&](std::size_t index) -> const Vertex& { return pass.vertices[indices[index]]; };
+    const auto isWhole = [&](std::size_t index) {
+        return std::max({indices[index], indices[index + 1], indices[index + 2]}) < pass.vertices.size();
+    };
+    // As a picture's quad comes: corners a, b, c and then c, d, a.
+    const auto isBox = [&](std::size_t index) {
+        if (index + 5 >= indices.size() || indices[index + 3] != indices[index + 2] ||
+            indices[index + 5] != indices[index] || !isWhole(index + 3)) {
+            return false;
+        }
+        const Vertex &a = vertex(index), &b = vertex(index + 1), &c = vertex(index + 2), &d = vertex(index + 4);
+        const auto isLike = [&](const Vertex& other) {
+            return other.color == a.color && other.page == a.page && other.depth == a.depth;
+        };
+        return isLike(b) && isLike(c) && isLike(d) && a.position.y == b.position.y && b.position.x == c.position.x &&
+               c.position.y == d.position.y && d.position.x == a.position.x && a.uv.y == b.uv.y && b.uv.x == c.uv.x &&
+               c.uv.y == d.uv.y && d.uv.x == a.uv.x;
+    };
+    pieces.reserve(indices.size() / 3);
+    for (std::size_t index = 0; index + 2 < indices.size();) {
+        if (!isWhole(index)) {
+            index += 3;
+            continue;
+        }
+        const bool box = isBox(index);
+        Piece piece{
+            .index = static_cast<std::uint32_t>(index), .isBox = box, .low = Vec2(INFINITY), .high = Vec2(-INFINITY)};
+        for (std::size_t i = index; i < index + (box ? 6 : 3); ++i) {
+            const Vec2 window = transform.Window(transform.Screen(vertex(i).position) * 2.0f - 1.0f);
+            piece.low = glm::min(piece.low, window);
+            piece.high = glm::max(piece.high, window);
+        }
+        pieces.push_back(piece);
+        index += box ? 6 : 3;
     }
-    return bounds;
+    return pieces;
 }
 
 void ClearDepth(Target& target, const Rect& viewport, Band band) {

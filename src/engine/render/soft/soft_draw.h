@@ -50,6 +50,14 @@ struct Fragment {
 /// (0 to 1 each) into what is drawn, as its GLSL does.
 using Shading = std::function<glm::vec4(const glm::vec4& color, const Fragment& at)>;
 
+/// A triangle of a batch, or two that make an upright rectangle of one colour and depth with its page upright on
+/// it, as drawing takes them.
+struct Piece {
+    std::uint32_t index = 0;  // of its first corner in the batch's indices
+    bool isBox = false;       // it is the rectangle of this triangle and the next
+    Vec2 low, high;           // the lowest and highest window coordinates of its corners
+};
+
 /// What one draw call needs besides its batch.
 struct Call {
     const RenderPass* pass = nullptr;
@@ -62,8 +70,8 @@ struct Call {
     bool testsDepth = false;
     bool writesDepth = false;
     bool isBackwards = false;  // its triangles from the last to the first
-    /// Those of TriangleBounds, found once for all bands; without them each band finds its own.
-    std::span<const std::pair<Vec2, Vec2>> bounds;
+    /// Those of PiecesOf, found once for all bands; without them each band finds its own.
+    std::span<const Piece> pieces;
 };
 
 /// The rows of the target that one thread fills, from the bottom; every call keeps to them.
@@ -72,9 +80,8 @@ struct Band {
     int end = 0;
 };
 
-/// The lowest and highest window coordinates of the corners of each triangle of the batch (none for one with a
-/// corner that the pass does not have).
-std::vector<std::pair<Vec2, Vec2>> TriangleBounds(const RenderPass& pass, const Batch& batch);
+/// The batch's pieces in its order, but for triangles with a corner that the pass does not have.
+std::vector<Piece> PiecesOf(const RenderPass& pass, const Batch& batch);
 
 /// Fills the pass's viewport within the band with the colour, as clearing does (premultiplied).
 void Clear(Target& target, const Rect& viewport, const Color& color, Band band);
