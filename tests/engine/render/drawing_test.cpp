@@ -84,6 +84,21 @@ TEST_P(EachDeviceTest, PagesShareCallsWithoutChangingWhatIsInFront) {
     ExpectPixels({{{0.75f, 0}, RED}, {{-0.75f, 0}, RED}, {{-0.25f, 0}, GREEN}, {{1.75f, 0}, GREEN}});
 }
 
+// Solid pictures share a call across what lies between them, and each still shows where it lies.
+TEST_P(EachDeviceTest, SolidPicturesShareACallAndKeepTheirOrder) {
+    const TexturePtr red = Texture::Create(16, 16, RED);
+    const Ref<Sprite> back = Show(red);
+    back->Object()->SetPosition({-0.5f, 0});
+    Build(R"({name: Between, components: {Sprite: {color: "#0000ff80", size: 1, order: 1}}})");
+    const Ref<Sprite> front = Show(red);
+    front->sortingOrder = 2;
+    front->Object()->SetPosition({0.5f, 0});
+    for (const Ref<Sprite>& sprite : {back, front}) sprite->Object()->SetLocalScale(100.0f / 16);
+
+    EXPECT_EQ(Graphics::CaptureFrame().drawCalls, 2);
+    ExpectPixels({{{-0.75f, 0}, RED}, {{-0.25f, 0}, {127, 0, 128}}, {{0.25f, 0}, RED}, {{0.75f, 0}, RED}});
+}
+
 TEST_P(EachDeviceTest, ALargePictureKeepsItsHolesAndShowsAppliedChanges) {
     Build(R"({name: Back, components: {Sprite: {color: "#00f", size: 4, order: -1}}})");
     const TexturePtr texture = Texture::Create(400, 400, RED);
