@@ -265,11 +265,18 @@ void DrawList::AddQuad(const PictureData& picture, const Rect& uv, const Rect& r
 
 void DrawList::AddByCover(const PictureData& picture, const Rect& uv, const Rect& rect, const Affine& toWorld,
                           const Paint& paint, int scale) {
-    for (const Texture::Cover cover : {Texture::Cover::Solid, Texture::Cover::Mixed}) {
-        ForEachRun(*picture.texture, uv, scale, cover, [&](const Rect& run) {
-            AddQuad(picture, run, MapRect(run, uv, rect), toWorld, paint, cover == Texture::Cover::Solid);
-        });
+    const CoverRuns* runs = picture.runs.get();
+    const Texture& texture = *picture.texture;
+    if (!runs || runs->texture != picture.texture || runs->version != texture.Version() || runs->uv != uv ||
+        runs->scale != scale) {
+        auto found = std::make_shared<CoverRuns>(picture.texture, texture.Version(), uv, scale);
+        ForEachRun(texture, uv, scale, Texture::Cover::Solid, [&](const Rect& run) { found->solid.push_back(run); });
+        ForEachRun(texture, uv, scale, Texture::Cover::Mixed, [&](const Rect& run) { found->mixed.push_back(run); });
+        picture.runs = found;
+        runs = found.get();
     }
+    for (const Rect& run : runs->solid) AddQuad(picture, run, MapRect(run, uv, rect), toWorld, paint, true);
+    for (const Rect& run : runs->mixed) AddQuad(picture, run, MapRect(run, uv, rect), toWorld, paint, false);
 }
 
 }  // namespace engine

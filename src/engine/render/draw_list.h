@@ -11,6 +11,15 @@
 
 namespace engine {
 
+/// The runs of solid and of mixed tiles of a texture within a part of it, in tiles of `scale` by `scale` of its own.
+struct CoverRuns {
+    TexturePtr texture;
+    int version = 0;
+    Rect uv;
+    int scale = 1;
+    std::vector<Rect> solid, mixed;
+};
+
 class Batcher;
 class Material;
 
