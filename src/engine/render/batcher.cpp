@@ -51,7 +51,7 @@ void Batcher::Add(const Shape& shape) {
     if (IsDrawingMask()) _masks.back().drawn = bounds.Union(_masks.back().drawn.value_or(bounds));
 
     // Past the last depth, shapes are drawn in their order, in front of all before.
-    const bool isFirst = shape.solid && _stencil == StencilState{} &&
+    const bool isFirst = _drawsSolidFirst && shape.solid && _stencil == StencilState{} &&
                          !(shape.material && shape.material->GetShader()) &&
                          _depth < std::numeric_limits<std::uint16_t>::max();
     if (_depth < std::numeric_limits<std::uint16_t>::max()) ++_depth;

@@ -24,8 +24,8 @@ public:
     /// (which may be blown up a little before anybody could tell).
     static constexpr float SHARP_BELOW = 1.7f;
 
-    /// The pass must have its view and viewport.
-    explicit Batcher(RenderPass& pass) : _pass(pass) {}
+    /// The pass must have its view and viewport. Without `drawsSolidFirst`, no batch is drawn first.
+    explicit Batcher(RenderPass& pass, bool drawsSolidFirst = true) : _pass(pass), _drawsSolidFirst(drawsSolidFirst) {}
 
     void Add(const Shape& shape);
 
@@ -54,6 +54,7 @@ private:
     std::uint8_t InnermostBit() const { return 1 << (_masks.size() - 1); }
 
     RenderPass& _pass;
+    bool _drawsSolidFirst;
     std::array<std::array<std::uint32_t, COLUMNS>, ROWS> _topBatch{};  // the last batch to touch each part of the view
     StencilState _stencil;
     std::uint16_t _depth = 0;   // of the last shape

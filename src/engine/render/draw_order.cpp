@@ -24,7 +24,8 @@ float SortingY(const SceneObject& object) {
 
 }  // namespace
 
-DrawOrder::DrawOrder(const SceneObject& top) : _groups{{NO_GROUP}} {
+DrawOrder::DrawOrder(const SceneObject& top, bool drawsSolidFirst)
+    : _groups{{NO_GROUP}}, _drawsSolidFirst(drawsSolidFirst) {
     for (const auto& root : top.ChildList()) Collect(*root, SCENE);
     Flatten(SCENE);
 }
@@ -84,7 +85,7 @@ void DrawOrder::AddOverlayPasses(const Rect& viewport, std::vector<RenderPass>& 
 }
 
 void DrawOrder::Fill(RenderPass& pass, std::span<const Placed> renderers) const {
-    Batcher batcher(pass);
+    Batcher batcher(pass, _drawsSolidFirst);
     for (const Placed& placed : renderers) {
         Guarded([&] {
             const std::optional<Rect> bounds = placed.renderer->CullingBounds();

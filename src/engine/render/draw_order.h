@@ -15,7 +15,8 @@ class SpriteMask;
 /// The scene's renderers at one moment, from back to front. It must not outlive that moment.
 class DrawOrder {
 public:
-    explicit DrawOrder(const SceneObject& top);
+    /// Without `drawsSolidFirst`, its passes keep every shape in order (see RenderDevice::DrawsSolidFirst).
+    explicit DrawOrder(const SceneObject& top, bool drawsSolidFirst = true);
 
     /// What a camera sees of a world rectangle.
     RenderPass CameraPass(const Camera& camera, const Rect& view, const Rect& viewport) const;
@@ -47,6 +48,7 @@ private:
 
     std::vector<Group> _groups;  // the first is the scene itself
     std::vector<Placed> _order;
+    bool _drawsSolidFirst;
 };
 
 }  // namespace engine

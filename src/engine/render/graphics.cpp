@@ -43,7 +43,9 @@ std::vector<RenderPass> FramePasses(const DrawOrder& order) {
     return passes;
 }
 
-std::vector<RenderPass> FramePasses() { return FramePasses(DrawOrder(Scenes::Top())); }
+std::vector<RenderPass> FramePasses(const RenderDevice* device) {
+    return FramePasses(DrawOrder(Scenes::Top(), !device || device->DrawsSolidFirst()));
+}
 
 /// What each camera would see of the views round its own, at the same scale.
 std::vector<RenderPass> PassesAround(const DrawOrder& order) {
@@ -84,7 +86,7 @@ void InstallDevice(std::function<std::unique_ptr<RenderDevice>()> makeDevice) {
 int DrawFrame() {
     RenderDevice* device = ReadyDevice();
     if (!device) return 0;
-    const DrawOrder order(Scenes::Top());
+    const DrawOrder order(Scenes::Top(), device->DrawsSolidFirst());
     const std::vector<RenderPass> passes = FramePasses(order);
     Prefetch(*device, order, passes);
     device->DrawToWindow(passes);
@@ -94,23 +96,24 @@ int DrawFrame() {
 Screenshot CaptureFrame() {
     RenderDevice* device = ReadyDevice();
     if (!device) return {};
-    const std::vector<RenderPass> passes = FramePasses();
+    const std::vector<RenderPass> passes = FramePasses(device);
     return {device->DrawToTexture(passes, Screen::Width(), Screen::Height()), DrawCalls(passes)};
 }
 
 TexturePtr CaptureView(const Camera& camera, const Rect& view, int width, int height) {
     RenderDevice* device = ReadyDevice();
     if (!device) return nullptr;
-    RenderPass pass = DrawOrder(Scenes::Top()).CameraPass(camera, view, {{0, 0}, Vec2(width, height)});
+    RenderPass pass =
+        DrawOrder(Scenes::Top(), device->DrawsSolidFirst()).CameraPass(camera, view, {{0, 0}, Vec2(width, height)});
     pass.clear = camera.backgroundColor;
     return device->DrawToTexture({&pass, 1}, width, height);
 }
 
 std::int64_t CountShadedFragments() {
     RenderDevice* device = ReadyDevice();
-    return device ? device->CountShaded(FramePasses(), Screen::Width(), Screen::Height()) : 0;
+    return device ? device->CountShaded(FramePasses(device), Screen::Width(), Screen::Height()) : 0;
 }
 
-int CountDrawCalls() { return DrawCalls(FramePasses()); }
+int CountDrawCalls() { return DrawCalls(FramePasses(PerRun<State>().device.get())); }
 
 }  // namespace engine::Graphics

@@ -95,10 +95,12 @@ public:
     /// Starts reading the pages of these passes that it holds no copy of, so that drawing them waits less. Pages that
     /// are not `needed` now are read only while those read ahead and not yet drawn take little memory.
     virtual void Prefetch(std::span<const RenderPass> passes, bool needed) = 0;
+    /// Whether it can draw solid shapes first (see DrawingOrder). If not, passes for it keep every shape in order.
+    virtual bool DrawsSolidFirst() const { return true; }
 };
 
 /// Draws with the OpenGL ES 3 context that is current, and must stay so until the device is destroyed. A window needs
-/// 8 stencil bits and 16 of depth (without them, all is drawn in order, which shades more), and no alpha or
+/// 8 stencil bits and 16 of depth (without them, it draws no solid shapes first, which shades more), and no alpha or
 /// multisampling. Throws when the context cannot build the shaders.
 std::unique_ptr<RenderDevice> MakeGlesDevice();
 

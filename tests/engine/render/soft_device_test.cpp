@@ -1,7 +1,9 @@
 #include <sched.h>
 
 #include "engine/render/atlas.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/scene/scenes.h"
 #include "support/drawing_test.h"
 
 using namespace engine;
@@ -122,6 +124,32 @@ TEST_F(SoftDeviceTest, DrawingInMemoryShowsWhatTheOpenGlDeviceShowsAndShadesAsMu
     ASSERT_EQ(inMemory->Size(), byOpenGl->Size());
     EXPECT_LE(LargestDifference(*inMemory, *byOpenGl), 2);
     EXPECT_EQ(shadedInMemory, shadedByOpenGl);
+    EXPECT_EQ(TakeErrors().size(), 0);
+}
+
+// Solid pictures drawn first, in front of what they hide, leave the picture that drawing every shape in its order
+// leaves, pixel for pixel, and shade less.
+TEST_F(SoftDeviceTest, DrawingSolidPicturesFirstShowsWhatDrawingInOrderShows) {
+    BuildBusyScene();
+    const auto passes = [&](bool solidFirst) {
+        RenderPass pass =
+            DrawOrder(Scenes::Top(), solidFirst).CameraPass(*camera, camera->WorldRect(), camera->PixelRect());
+        if (pass.clear) pass.clear->a = 1;
+        return std::vector<RenderPass>{pass};
+    };
+    const std::vector<RenderPass> solidFirst = passes(true), inOrder = passes(false);
+    ASSERT_TRUE(std::ranges::any_of(solidFirst[0].batches, &Batch::first));
+    ASSERT_TRUE(std::ranges::none_of(inOrder[0].batches, &Batch::first));
+
+    for (const bool inMemory : {false, true}) {
+        const std::unique_ptr<RenderDevice> device = inMemory ? MakeSoftDevice({}) : MakeGlesDevice();
+        const int width = Screen::Width(), height = Screen::Height();
+        EXPECT_EQ(LargestDifference(*device->DrawToTexture(solidFirst, width, height),
+                                    *device->DrawToTexture(inOrder, width, height)),
+                  0)
+            << (inMemory ? "in memory" : "with OpenGL");
+        EXPECT_LT(device->CountShaded(solidFirst, width, height), device->CountShaded(inOrder, width, height));
+    }
     EXPECT_EQ(TakeErrors().size(), 0);
 }
 

@@ -99,6 +99,9 @@ public:
         attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
         attribute(3, 1, GL_UNSIGNED_BYTE, offsetof(Vertex, page));
         attribute(4, 1, GL_UNSIGNED_SHORT, offsetof(Vertex, depth));
+        GLint depthBits = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+        _windowHasDepth = depthBits > 0;
         glDisable(GL_DITHER);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -154,6 +157,7 @@ public:
 
     void FreeUnusedTextures() override { _textures.FreeUnused(); }
     void Prefetch(std::span<const RenderPass> passes, bool needed) override { _textures.Prefetch(passes, needed); }
+    bool DrawsSolidFirst() const override { return _windowHasDepth; }
 
 private:
     using PageOrder = std::array<std::uint8_t, Batch::MOST_PAGES>;
@@ -177,9 +181,6 @@ private:
             glStencilMask(0xff);
             glClear(GL_STENCIL_BUFFER_BIT);
         }
-        GLint depthBits = 0;
-        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-        _hasDepth = depthBits > 0;
         glDepthFunc(GL_GEQUAL);
         glClearDepthf(0);
         glEnable(GL_SCISSOR_TEST);
@@ -192,17 +193,12 @@ private:
         if (_countingTarget == 0) ClearTo(color);
     }
 
-    /// Without a depth buffer, every batch is drawn in its order.
     void DrawPass(const RenderPass& pass) {
         SetBox(glViewport, pass.viewport);
         SetBox(glScissor, pass.viewport);
         if (pass.clear) ClearColor(*pass.clear);
 
-        std::vector<Drawn> order = DrawingOrder(pass);
-        if (!_hasDepth) {
-            order.clear();
-            for (std::size_t index = 0; index < pass.batches.size(); ++index) order.push_back({.batch = index});
-        }
+        const std::vector<Drawn> order = DrawingOrder(pass);
         if (std::ranges::any_of(order, &Drawn::writesDepth)) {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -329,7 +325,7 @@ private:
     std::array<GLuint, 2> _buffers{};
     std::vector<std::uint32_t> _indices;
     std::vector<std::size_t> _offsets;   // of each batch's indices, in bytes
-    bool _hasDepth = false;              // the target drawn into has a depth buffer
+    bool _windowHasDepth = false;        // off-screen targets always have one
     std::vector<Vertex> _vertices;       // when some pages are bound in another order
     std::vector<PageOrder> _pageOrders;  // of each batch: the page bound at each unit
     GlesTextures _textures;
