@@ -169,21 +169,24 @@ struct Triangle {
     std::pair<int, int> Span(int y, int first, int end) const {
         if (isBox) return {first, end};
         std::int64_t low = first, high = end;
-        const std::int64_t centreY = y * ONE + HALF;
         for (int e = 0; e < 3 && low < high; ++e) {
-            if (isUpright[e]) continue;  // already in the columns
-            // Across the row the edge is ea * ONE * x + k.
-            const std::int64_t k = ea[e] * HALF + eb[e] * centreY + ec[e];
-            const std::int64_t step = ea[e] * ONE;
-            if (step > 0) {
-                low = std::max(low, CeilDiv(bias[e] - k, step));
-            } else if (step < 0) {
-                high = std::min(high, FloorDiv(k - bias[e], -step) + 1);
-            } else if (k < bias[e]) {
-                high = low;
-            }
+            if (!isUpright[e]) KeepInside(e, y, low, high);  // an upright one is already in the columns
         }
         return {static_cast<int>(low), static_cast<int>(std::max(low, high))};
+    }
+
+    /// Narrows [low, high) to the pixels of row y that lie inside edge e.
+    void KeepInside(int e, int y, std::int64_t& low, std::int64_t& high) const {
+        // Across the row the edge is ea * ONE * x + k.
+        const std::int64_t k = ea[e] * HALF + eb[e] * (y * ONE + HALF) + ec[e];
+        const std::int64_t step = ea[e] * ONE;
+        if (step > 0) {
+            low = std::max(low, CeilDiv(bias[e] - k, step));
+        } else if (step < 0) {
+            high = std::min(high, FloorDiv(k - bias[e], -step) + 1);
+        } else if (k < bias[e]) {
+            high = low;
+        }
     }
 };
 
@@ -269,14 +272,7 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
     std::int64_t columnLow = box.x0, columnHigh = box.x1;
     for (int e = 0; e < 3; ++e) {
         triangle.isUpright[e] = triangle.eb[e] == 0 && triangle.ea[e] != 0;
-        if (!triangle.isUpright[e]) continue;
-        const std::int64_t k = triangle.ea[e] * HALF + triangle.ec[e];
-        const std::int64_t step = triangle.ea[e] * ONE;
-        if (step > 0) {
-            columnLow = std::max(columnLow, CeilDiv(triangle.bias[e] - k, step));
-        } else {
-            columnHigh = std::min(columnHigh, FloorDiv(k - triangle.bias[e], -step) + 1);
-        }
+        if (triangle.isUpright[e]) triangle.KeepInside(e, 0, columnLow, columnHigh);  // alike in every row
     }
     const auto [minX, maxX] = std::minmax({xs[0], xs[1], xs[2]});
     const auto [minY, maxY] = std::minmax({ys[0], ys[1], ys[2]});
