@@ -11,6 +11,7 @@
 #include "engine/render/device_choice.h"
 #include "engine/render/soft/soft_device.h"
 #include "engine/render/soft/soft_draw.h"
+#include "engine/render/soft/soft_span.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -102,7 +103,7 @@ RowCopy RowCopyInto(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGBA32 || format == redFirstSpare) return CopyRow;
     if (format != SDL_PIXELFORMAT_BGRA32 && format != blueFirstSpare) return nullptr;
 #if defined(__x86_64__)
-    if (__builtin_cpu_supports("avx2")) return SwapRowAvx2;
+    if (engine::soft::DrawsWidely()) return SwapRowAvx2;  // as drawing does, so VELVETPAW_SPANS=narrow narrows both
 #endif
     return SwapRow;
 }
