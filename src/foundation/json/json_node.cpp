@@ -106,6 +106,19 @@ Number ParseAs(std::string_view text) {
     return number;
 }
 
+/// The node with each cut written as a text that says so. No node is deeper than a cut, so this recursion is bounded.
+Node ShowingCuts(const Node& node) {
+    if (node.is_binary()) return fmt::format("(nested more than {} deep)", MAX_DEPTH);
+    if (!node.is_structured()) return node;
+    Node shown = node.is_array() ? Node::array() : Node::object();
+    if (node.is_array()) {
+        for (const Node& element : node) shown.push_back(ShowingCuts(element));
+    } else {
+        for (const auto& [key, value] : node.items()) shown[key] = ShowingCuts(value);
+    }
+    return shown;
+}
+
 }  // namespace
 
 std::string Print(const std::function<void(Node&)>& fill, bool pretty) {
@@ -114,7 +127,10 @@ std::string Print(const std::function<void(Node&)>& fill, bool pretty) {
     return node.dump(pretty ? PRETTY_INDENT : COMPACT, ' ', false, Node::error_handler_t::replace);
 }
 
-std::string Dump(const Node& node) { return node.dump(COMPACT, ' ', false, Node::error_handler_t::replace); }
+std::string Dump(const Node& node) {
+    if (HoldsCut(node)) return Dump(ShowingCuts(node));
+    return node.dump(COMPACT, ' ', false, Node::error_handler_t::replace);
+}
 
 void Parse(std::string_view text, const std::function<void(const Node&)>& use, bool cutDeepParts) {
     Node node;
