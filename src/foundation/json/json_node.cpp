@@ -149,6 +149,7 @@ bool HoldsCut(const Node& node) {
 }
 
 void RefuseUnreadCuts(const Node& object, const std::vector<const Node*>& read) {
+    if (!object.is_object()) Refuse(object, "an object");
     for (const auto& [key, value] : object.get_ref<const Node::object_t&>()) {
         if (std::ranges::find(read, &value) == read.end() && HoldsCut(value)) throw Error(NESTED_TOO_DEEP);
     }

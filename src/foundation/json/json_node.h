@@ -23,8 +23,8 @@ public:
 std::string Print(const std::function<void(Node&)>& fill, bool pretty);
 /// The node as compact JSON.
 std::string Dump(const Node& node);
-/// A text that nests more than 64 deep is refused, unless `cutDeepParts` is true: then each part that would go deeper
-/// is left unread, and the container in its place becomes a cut that reads as no type at all.
+/// A text that nests more than 64 deep is refused, unless `cutDeepParts` is true: then no part deeper than that is
+/// built, and the outermost container that would go deeper becomes a cut, which reads as no type at all.
 void Parse(std::string_view text, const std::function<void(const Node&)>& use, bool cutDeepParts = false);
 /// Whether the node is a cut, or holds one at any depth.
 bool HoldsCut(const Node& node);
