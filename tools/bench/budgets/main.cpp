@@ -201,8 +201,9 @@ void PrintTables(const fs::path& installed, std::string_view only, glm::ivec2 si
     const VirtualDisplay display(size);
     const double firstFrame = wants("launch") ? SecondsToFirstFrame(display, installed) : 0;
     const auto window = host::Window::Open(size.x, size.y, false);
-    fmt::print("Drawn by {} under Xvfb, at {} x {}.\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), size.x,
-               size.y);
+    // A window without OpenGL ES 3 has no context to name a renderer.
+    const std::string renderer = window->Renderer();
+    fmt::print("Drawn by {} under Xvfb, at {} x {}.\n", renderer.empty() ? "no OpenGL" : renderer, size.x, size.y);
     const Timing floor = MeasureFloor(size.x, size.y);
     const Timing plainCall = MeasurePlainCall(size.x, size.y);
     fmt::print(
