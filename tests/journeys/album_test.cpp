@@ -11,6 +11,7 @@
 #include "journeys/world_steps.h"
 #include "rooms/photos/photo_game_data.h"
 #include "rooms/photos/photo_store.h"
+#include "support/logged_lines.h"
 #include "support/peak_memory.h"
 #include "support/picture_bomb.h"
 
@@ -46,19 +47,6 @@ protected:
     }
 
     static std::filesystem::path File(int number) { return Core::Util::SketchbookFolder() / FileName(number); }
-
-    /// The lines of the log that refuse a picture while the game plays.
-    template <class Play>
-    static Names RefusalsWhile(Play play) {
-        testing::internal::CaptureStderr();
-        play();
-        std::istringstream log(testing::internal::GetCapturedStderr());
-        Names refusals;
-        for (std::string line; std::getline(log, line);) {
-            if (line.find("is refused") != std::string::npos) refusals.push_back(line);
-        }
-        return refusals;
-    }
 };
 
 class Album : public SavedPhotos {
@@ -114,7 +102,7 @@ TEST_F(Album, RevealsANewPhotoAndThenZoomsAndDeletesOne) {
 TEST_F(Album, ADamagedFileKeepsItsPlaceAndCanBeDeleted) {
     StartWithPhotos(4);
     std::ofstream(File(1)) << "not a picture";
-    const Names refusals = RefusalsWhile([&] {
+    const Names refusals = LoggedLines("is refused", [&] {
         OpenAlbum(*this);
         Shot("damaged");
         EXPECT_EQ(FirstSlots(4), FileNames({3, 2, 1, 0}));
@@ -132,9 +120,8 @@ TEST_F(Album, ADamagedFileKeepsItsPlaceAndCanBeDeleted) {
 
 TEST_F(Album, APictureBombIsShownAsADamagedPhotoWithoutBeingDecoded) {
     StartWithPhotos(3);
-    const std::vector<std::uint8_t> bomb = PictureBomb(20000, 20000);
-    std::ofstream(File(1), std::ios::binary).write(reinterpret_cast<const char*>(bomb.data()), std::ssize(bomb));
-    const Names refusals = RefusalsWhile([&] { OpenAlbum(*this); });
+    WriteBytes(File(1), PictureBomb(20000, 20000));
+    const Names refusals = LoggedLines("is refused", [&] { OpenAlbum(*this); });
     Shot("bomb");
     EXPECT_EQ(FirstSlots(3), FileNames({2, 1, 0}));
     EXPECT_TRUE(ShowsThePlaceholderIn(1));
@@ -151,7 +138,7 @@ TEST_F(Album, ReadsOnlyTheNewestPhotosThatHaveASlot) {
     const auto NameOf = [](int number) { return fmt::format("sketch_{}.png", 1000 + number); };  // after File(0)
     for (int i = 1; i < PHOTOS; ++i) std::filesystem::copy_file(File(0), File(0).parent_path() / NameOf(i));
     const double before = PeakMemoryMiB();
-    const Names refusals = RefusalsWhile([&] { OpenAlbum(*this); });
+    const Names refusals = LoggedLines("is refused", [&] { OpenAlbum(*this); });
     const double grown = PeakMemoryMiB() - before;
 
     EXPECT_EQ(PhotoIn(*this, 0), NameOf(PHOTOS - 1));

@@ -10,6 +10,7 @@
 #include "services/platform/plugin.h"
 #include "services/plugin/native_manager.h"
 #include "support/fake_service.h"
+#include "support/logged_lines.h"
 #include "support/peak_memory.h"
 #include "support/picture_bomb.h"
 
@@ -370,18 +371,13 @@ TEST_F(MoreApps, APictureBombIsRefusedWithoutBeingDecodedAndTheOtherPicturesShow
                                    {"package_name": "bannerB", "img_url": "@/img/a.png"},
                                    {"package_name": "bannerC", "img_url": "@/img/a.png"}])");
     // A copy kept on the device by an earlier run is refused too, and replaced by what the service serves now.
-    std::ofstream(DataFolder() / "pups.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bomb.data()), std::ssize(bomb));
+    WriteBytes(DataFolder() / "pups.png", bomb);
 
-    testing::internal::CaptureStderr();
-    ReachTitle();
-    OpenPage();
-    std::istringstream log(testing::internal::GetCapturedStderr());
+    const std::vector<std::string> refusals = LoggedLines("is refused", [&] {
+        ReachTitle();
+        OpenPage();
+    });
     Shot("bomb");
-    std::vector<std::string> refusals;
-    for (std::string line; std::getline(log, line);) {
-        if (line.find("is refused") != std::string::npos) refusals.push_back(line);
-    }
     const auto ABomb = [](const std::string& origin) { return AllOf(HasSubstr(origin), HasSubstr("20000 x 20000")); };
     EXPECT_THAT(refusals, testing::UnorderedElementsAre(ABomb((DataFolder() / "pups.png").string()),
                                                         ABomb(service.Url("/img/bomb.png"))));

@@ -2,8 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-
+#include "support/logged_lines.h"
 #include "support/peak_memory.h"
 #include "support/picture_bomb.h"
 #include "support/temporary_folder.h"
@@ -33,15 +32,6 @@ Bytes Cut(Bytes bytes, std::size_t length) {
     return bytes;
 }
 
-std::vector<std::string> Refusals(const std::string& log) {
-    std::vector<std::string> lines;
-    std::istringstream stream(log);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.find("is refused") != std::string::npos) lines.push_back(line);
-    }
-    return lines;
-}
-
 struct Case {
     const char* name;
     Bytes bytes;
@@ -69,13 +59,13 @@ TEST(OutsidePicture, IsDecodedOnlyWhenItsHeaderDeclaresASizeTheGameShows) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const auto file = folder / "picture";
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(each.bytes.data()), std::ssize(each.bytes));
+        WriteBytes(file, each.bytes);
 
-        testing::internal::CaptureStderr();
-        const TexturePtr decoded = OutsidePicture::Decode(each.bytes, "http://example.com/p.png");
-        const TexturePtr read = OutsidePicture::ReadFile(file);
-        const std::vector<std::string> refusals = Refusals(testing::internal::GetCapturedStderr());
+        TexturePtr decoded, read;
+        const std::vector<std::string> refusals = LoggedLines("is refused", [&] {
+            decoded = OutsidePicture::Decode(each.bytes, "http://example.com/p.png");
+            read = OutsidePicture::ReadFile(file);
+        });
 
         for (const TexturePtr& texture : {decoded, read}) EXPECT_EQ(texture ? texture->Width() : 0, each.width);
         if (each.width == 0) {
@@ -90,10 +80,9 @@ TEST(OutsidePicture, IsDecodedOnlyWhenItsHeaderDeclaresASizeTheGameShows) {
 }
 
 TEST(OutsidePicture, AFileThatCannotBeOpenedIsRefused) {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(OutsidePicture::ReadFile("/nowhere/photo.png"));
-    EXPECT_THAT(Refusals(testing::internal::GetCapturedStderr()),
-                ElementsAre(HasSubstr("The picture /nowhere/photo.png is refused: it cannot be opened")));
+    const auto refusals =
+        LoggedLines("is refused", [] { EXPECT_FALSE(OutsidePicture::ReadFile("/nowhere/photo.png")); });
+    EXPECT_THAT(refusals, ElementsAre(HasSubstr("The picture /nowhere/photo.png is refused: it cannot be opened")));
 }
 
 }  // namespace
