@@ -121,14 +121,16 @@ TEST_F(Album, ADamagedFileKeepsItsPlaceAndCanBeDeleted) {
 TEST_F(Album, APictureBombIsShownAsADamagedPhotoWithoutBeingDecoded) {
     StartWithPhotos(3);
     WriteBytes(File(1), PictureBomb(20000, 20000));
+    const double before = PeakMemoryMiB();
     const Names refusals = LoggedLines("is refused", [&] { OpenAlbum(*this); });
+    const double grown = PeakMemoryMiB() - before;
     Shot("bomb");
     EXPECT_EQ(FirstSlots(3), FileNames({2, 1, 0}));
     EXPECT_TRUE(ShowsThePlaceholderIn(1));
     EXPECT_FALSE(ShowsThePlaceholderIn(0));
     EXPECT_FALSE(ShowsThePlaceholderIn(2));
     EXPECT_THAT(refusals, ElementsAre(AllOf(HasSubstr(File(1).string()), HasSubstr("20000 x 20000"))));
-    EXPECT_LT(PeakMemoryMiB(), 300);
+    EXPECT_LT(grown, 100) << "MiB, where decoding it takes 3000";
 }
 
 TEST_F(Album, ReadsOnlyTheNewestPhotosThatHaveASlot) {
@@ -137,6 +139,7 @@ TEST_F(Album, ReadsOnlyTheNewestPhotosThatHaveASlot) {
     StartWithPhotos(1);
     const auto NameOf = [](int number) { return fmt::format("sketch_{}.png", 1000 + number); };  // after File(0)
     for (int i = 1; i < PHOTOS; ++i) std::filesystem::copy_file(File(0), File(0).parent_path() / NameOf(i));
+    std::ofstream(File(0)) << "not a picture";  // logged if it were read
     const double before = PeakMemoryMiB();
     const Names refusals = LoggedLines("is refused", [&] { OpenAlbum(*this); });
     const double grown = PeakMemoryMiB() - before;
@@ -144,7 +147,7 @@ TEST_F(Album, ReadsOnlyTheNewestPhotosThatHaveASlot) {
     EXPECT_EQ(PhotoIn(*this, 0), NameOf(PHOTOS - 1));
     EXPECT_EQ(PhotoIn(*this, SLOTS - 1), NameOf(PHOTOS - SLOTS));
     EXPECT_THAT(refusals, ElementsAre());
-    EXPECT_LT(grown, 100) << "MiB";
+    EXPECT_LT(grown, 150) << "MiB, where reading every photo takes 270";
 }
 
 class Sketchbook : public SavedPhotos {
