@@ -37,11 +37,11 @@ Pixel TintedPixel(Pixel t, const glm::vec4& tint) { return ToPixel(Channels(t) *
 
 float Along(const Span::Line& line, float fx) { return line.at + line.dx * fx + line.row; }
 
-bool IsNarrowAsked(const char* asked) { return asked && std::string_view(asked) == "narrow"; }
-
 glm::vec4 FlatColor(const Span& span) {
     return {span.color[0].at, span.color[1].at, span.color[2].at, span.color[3].at};
 }
+
+bool IsNarrowAsked(const char* asked) { return asked && std::string_view(asked) == "narrow"; }
 
 /// Where the processor has AVX2, but for VELVETPAW_SPANS=narrow, which draws as a processor without it does. Read
 /// once, at start.
