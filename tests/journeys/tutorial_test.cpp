@@ -290,6 +290,9 @@ TEST_P(RestlessTutorialLong, ComesToItsEndAllTheSame) {
         chance() % 2 ? Tap(point) : Drag(point, anywhere(), 0.2);
         return false;
     });
+    // Its last taps may have opened the games once they were there, and started one.
+    WaitSeconds(3);
+    if (IsLoading() || Scene() != GameData::ContentSelectInsideScene) Interrupt(true);
     PlayUntil(*this, "a free house", [&] { return Count(With("PopupUIBase")) == 0; });
     ExpectGraduated();
 }

@@ -169,9 +169,11 @@ void ContentSelectTouchManager::OnRelease(Vec2 point) {
         _setBackTime = Time::Real();  // a tap handed on hands on the next one too
         return _cameraMovement->OnRelease(point);
     }
+    // Lifted and let go without moving: the cat stands where it stood, and may stand over what waits for a tap. A
+    // cat let go on a door may be gone once it is let go.
+    const bool moved = _target->WasCarried();
     _target->OnRelease(point);
-    // Lifted and let go without moving: the cat stands where it stood, and may stand over what waits for a tap.
-    _setBack = _target->WasCarried() ? nullptr : _target;
+    _setBack = moved ? nullptr : _target;
     _setBackTime = Time::Real();
 }
 
