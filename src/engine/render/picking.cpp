@@ -18,13 +18,13 @@ std::vector<Vec2> SamplesRound(Vec2 point, float reach) {
     if (reach <= 0) return samples;
     constexpr float DIAGONAL = 0.70710678f;
     for (const Vec2& way : std::array<Vec2, 8>{{{1, 0},
-                                               {-1, 0},
-                                               {0, 1},
-                                               {0, -1},
-                                               {DIAGONAL, DIAGONAL},
-                                               {-DIAGONAL, DIAGONAL},
-                                               {DIAGONAL, -DIAGONAL},
-                                               {-DIAGONAL, -DIAGONAL}}})
+                                                {-1, 0},
+                                                {0, 1},
+                                                {0, -1},
+                                                {DIAGONAL, DIAGONAL},
+                                                {-DIAGONAL, DIAGONAL},
+                                                {DIAGONAL, -DIAGONAL},
+                                                {-DIAGONAL, -DIAGONAL}}})
         samples.push_back(point + way * reach);
     return samples;
 }
