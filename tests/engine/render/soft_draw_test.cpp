@@ -546,6 +546,24 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
     EXPECT_EQ(drawn, 2000);
 }
 
+// Veils and fades blend one colour over what is there, eight pixels at a time where they can.
+TEST(SoftSpanTest, BlendingAColourEightAtATimeGivesWhatOneAtATimeDoes) {
+    std::mt19937 random(11);
+    const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+    for (int i = 0; i < 500; ++i) {
+        const std::uint8_t alpha = i % 7 == 0 ? 0 : byte();
+        const auto premultiplied = [&] { return static_cast<std::uint8_t>(byte() * alpha / 255); };
+        const Pixel color{premultiplied(), premultiplied(), premultiplied(), alpha};
+        std::vector<Pixel> plain(40);
+        for (Pixel& p : plain) p = {byte(), byte(), byte(), byte()};
+        std::vector<Pixel> wide = plain;
+        const int first = static_cast<int>(random() % 12), end = first + static_cast<int>(random() % 28);
+        for (int x = first; x < end; ++x) plain[x] = soft::Blend(color, plain[x]);
+        if (!soft::BlendColorWidely(color, wide.data(), first, end)) GTEST_SKIP() << "No wide path on this processor";
+        ASSERT_EQ(plain, wide) << "span " << i;
+    }
+}
+
 }  // namespace
 
 namespace {
