@@ -252,12 +252,13 @@ __attribute__((target("avx2"))) void FillTexelsWidely(const Span& span, Pixel* r
     // Kept apart from the level, which the stores to the row could otherwise change as far as the compiler knows.
     const int pageWidth = level.width;
     const auto* texels = reinterpret_cast<const int*>(level.pixels);
-    const __m256 width = _mm256_set1_ps(static_cast<float>(pageWidth));
+    // Times the width and then 256 is times 256 times the width, to the bit: scaling by a power of two rounds nothing,
+    // and what the two might round differently lies far below half a 256th of a texel.
+    const __m256 fixedWidth = _mm256_set1_ps(static_cast<float>(pageWidth) * 256.0f);
     const __m256i lastX = _mm256_set1_epi32(pageWidth - 1);
     const __m256i lastPair = _mm256_set1_epi32(pageWidth - 2);
     const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
     const __m256i low8 = _mm256_set1_epi32(255), half = _mm256_set1_epi32(128);
-    const __m256 fixed = _mm256_set1_ps(256.0f);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256 origin = _mm256_set1_ps(span.origin);
     const __m256 uAt = _mm256_set1_ps(span.u.at), uDx = _mm256_set1_ps(span.u.dx), uRow = _mm256_set1_ps(span.u.row);
@@ -288,7 +289,7 @@ __attribute__((target("avx2"))) void FillTexelsWidely(const Span& span, Pixel* r
         if constexpr (!IS_ALONG_ROW) rows = rowsOf.At(fx);
         const __m256i rowA = rows.a, rowB = rows.b;
         const __m256 u = _mm256_add_ps(_mm256_add_ps(uAt, _mm256_mul_ps(uDx, fx)), uRow);
-        const __m256i si = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(u, width), fixed)), half);
+        const __m256i si = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(u, fixedWidth)), half);
         const __m256i x0 = _mm256_srai_epi32(si, 8);
         const __m256i xa = Clamped(x0, lastX), xb = Clamped(_mm256_add_epi32(x0, one), lastX);
         __m256i p00, p01, p10, p11;
