@@ -542,6 +542,9 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
             line = span.isFlat ? soft::Span::Line{between(-0.1f, 1.1f)}
                                : soft::Span::Line{between(-0.1f, 1.1f), between(-0.05f, 0.05f), between(-0.2f, 0.2f)};
         }
+        if (!span.isFlat && i % 3 == 0) {
+            for (soft::Span::Line& line : span.color) line.dx = 0;  // a gradient from top to bottom
+        }
         if (span.isFlat && i % 2 == 0) {
             span.isWhite = true;
             for (soft::Span::Line& line : span.color) line = {1};

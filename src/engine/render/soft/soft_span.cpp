@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -34,6 +35,12 @@ Pixel ToPixel(const glm::vec4& color) { return {ToByte(color.r), ToByte(color.g)
 Pixel TintedPixel(Pixel t, const glm::vec4& tint) { return ToPixel(Channels(t) * tint); }
 
 float Along(const Span::Line& line, float fx) { return line.at + line.dx * fx + line.row; }
+
+/// Whether no colour changes along the row, so that every pixel has the colour of the first: at + 0 * fx + row is
+/// at + row wherever fx is a number, and not a number in every pixel where it is not.
+bool IsOneColorAlongTheRow(const Span& span) {
+    return std::ranges::all_of(span.color, [](const Span::Line& line) { return line.dx == 0; });
+}
 
 glm::vec4 FlatColor(const Span& span) {
     return {span.color[0].at, span.color[1].at, span.color[2].at, span.color[3].at};
@@ -382,7 +389,17 @@ void FillTexelsAlong(const Span& span, Pixel* row, int first, int end) {
 
 __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row, int first, int end) {
     if (!HAS_WIDE_PATH) return false;
-    if (!span.level) {
+    if (!span.level && IsOneColorAlongTheRow(span)) {
+        // As a sky that fades from top to bottom is: each pixel's colour is `at + 0 * fx + row`, the same in all.
+        const float fx = static_cast<float>(first) + 0.5f - span.origin;
+        const Pixel color{ToByte(Along(span.color[0], fx)), ToByte(Along(span.color[1], fx)),
+                          ToByte(Along(span.color[2], fx)), ToByte(Along(span.color[3], fx))};
+        if (!span.isBlended || color.a == 255) {
+            std::fill(row + first, row + end, color);
+        } else {
+            BlendColorWidely(color, row, first, end);
+        }
+    } else if (!span.level) {
         FillColorsWidely(span, row, first, end);
     } else if (!span.isFlat) {
         FillSpanPlainly(span, row, first, end);
