@@ -75,7 +75,8 @@ bool FillSpanWidely(const Span& span, Pixel* row, int first, int end);
 /// the same eight at a time alone (false when the processor cannot).
 void BlendColor(Pixel color, Pixel* row, int first, int end);
 bool BlendColorWidely(Pixel color, Pixel* row, int first, int end);
-/// Whether this processor fills spans eight pixels at a time.
+/// Whether spans are filled eight pixels at a time: where the processor can, unless VELVETPAW_SPANS=narrow asks for
+/// one at a time, as a processor without AVX2 fills them.
 bool DrawsWidely();
 
 }  // namespace engine::soft
