@@ -1,6 +1,7 @@
 #include "floor.h"
 
 #include <immintrin.h>
+#include <sched.h>
 
 #include <functional>
 
@@ -16,15 +17,28 @@ namespace {
 const Pixel SEE_THROUGH{90, 60, 30, 150};  // premultiplied
 const Color UNDER{0.8f, 0.6f, 0.4f, 1};
 
+/// On the first core that the bench may use, whatever their number, so that runs on one core, on two and on the whole
+/// machine time it alike: unpinned on the whole machine, the floor once took twice as long, on a busy core.
 Timing Time(const std::function<void()>& draw) {
     constexpr int WARM_UP = 5;
     constexpr int DRAWS = 41;
+    cpu_set_t cores, first;
+    CPU_ZERO(&cores);
+    CPU_ZERO(&first);
+    sched_getaffinity(0, sizeof cores, &cores);
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (!CPU_ISSET(core, &cores)) continue;
+        CPU_SET(core, &first);
+        break;
+    }
+    sched_setaffinity(0, sizeof first, &first);
     std::vector<double> times;
     for (int i = 0; i < WARM_UP + DRAWS; ++i) {
         const double start = meters::ThreadClock();
         draw();
         if (i >= WARM_UP) times.push_back(meters::ThreadClock() - start);
     }
+    sched_setaffinity(0, sizeof cores, &cores);
     return {meters::Percentile(times, 50), meters::Percentile(times, 25), meters::Percentile(times, 75)};
 }
 

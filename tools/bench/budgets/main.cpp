@@ -207,7 +207,8 @@ void PrintTables(const fs::path& installed, std::string_view only, glm::ivec2 si
     const Timing floor = MeasureFloor(size.x, size.y);
     const Timing plainCall = MeasurePlainCall(size.x, size.y);
     fmt::print(
-        "The floor, one plain layer of {} x {} blended over another in memory on one core, {}: {:.2f} ms (quartiles "
+        "The floor, one plain layer of {} x {} blended over another in memory on the first core, {}: {:.2f} ms "
+        "(quartiles "
         "{:.2f} to {:.2f}); a call of one colour over all of it {:.2f} ms ({:.2f} to {:.2f}).\n\n",
         size.x, size.y, engine::soft::DrawsWidely() ? "eight pixels at a time" : "one pixel at a time", floor.median,
         floor.lowQuartile, floor.highQuartile, plainCall.median, plainCall.lowQuartile, plainCall.highQuartile);

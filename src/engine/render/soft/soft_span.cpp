@@ -44,11 +44,11 @@ bool IsOneColorAlongTheRow(const Span& span) {
     return std::ranges::all_of(span.color, [](const Span::Line& line) { return line.dx == 0; });
 }
 
-bool IsNarrowAsked(const char* asked) { return asked && std::string_view(asked) == "narrow"; }
-
 glm::vec4 FlatColor(const Span& span) {
     return {span.color[0].at, span.color[1].at, span.color[2].at, span.color[3].at};
 }
+
+bool IsNarrowAsked(const char* asked) { return asked && std::string_view(asked) == "narrow"; }
 
 /// Where the processor has AVX2, but for VELVETPAW_SPANS=narrow, which draws as a processor without it does. Read
 /// once, at start.
