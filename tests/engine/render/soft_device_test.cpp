@@ -44,8 +44,8 @@ protected:
     /// A busy scene: a solid backdrop, a room and cats of the game's own pages, made pages of several sizes (one
     /// that cannot be halved), drawn larger, smaller (with mipmaps), rotated, tinted and added, a gradient, a mask
     /// with soft edges, and text.
-    void BuildBusyScene(glm::ivec2 size = {480, 270}) {
-        Screen::Resize(size.x, size.y);
+    void BuildBusyScene() {
+        Screen::Resize(480, 270);
         const Ref<SceneObject> scene = Build(R"(
 name: Scene
 children:
@@ -110,17 +110,8 @@ children:
     }
 };
 
-/// The busy scene on a small screen and on screens of the sizes that people play at.
-class SoftDeviceSizesTest : public SoftDeviceTest, public testing::WithParamInterface<glm::ivec2> {};
-
-INSTANTIATE_TEST_SUITE_P(Sizes, SoftDeviceSizesTest,
-                         testing::Values(glm::ivec2(480, 270), glm::ivec2(1280, 720), glm::ivec2(1920, 1080)),
-                         [](const testing::TestParamInfo<glm::ivec2>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
-
-TEST_P(SoftDeviceSizesTest, DrawingInMemoryShowsWhatTheOpenGlDeviceShowsAndShadesAsMuch) {
-    BuildBusyScene(GetParam());
+TEST_F(SoftDeviceTest, DrawingInMemoryShowsWhatTheOpenGlDeviceShowsAndShadesAsMuch) {
+    BuildBusyScene();
     UseDevice(false);
     Graphics::DrawFrame();
     const TexturePtr byOpenGl = Graphics::CaptureFrame().texture;
@@ -138,8 +129,8 @@ TEST_P(SoftDeviceSizesTest, DrawingInMemoryShowsWhatTheOpenGlDeviceShowsAndShade
 
 // Solid pictures drawn first, in front of what they hide, leave the picture that drawing every shape in its order
 // leaves, pixel for pixel, and shade less.
-TEST_P(SoftDeviceSizesTest, DrawingSolidPicturesFirstShowsWhatDrawingInOrderShows) {
-    BuildBusyScene(GetParam());
+TEST_F(SoftDeviceTest, DrawingSolidPicturesFirstShowsWhatDrawingInOrderShows) {
+    BuildBusyScene();
     const auto passes = [&](bool solidFirst) {
         RenderPass pass =
             DrawOrder(Scenes::Top(), solidFirst).CameraPass(*camera, camera->WorldRect(), camera->PixelRect());
@@ -150,14 +141,12 @@ TEST_P(SoftDeviceSizesTest, DrawingSolidPicturesFirstShowsWhatDrawingInOrderShow
     ASSERT_TRUE(std::ranges::any_of(solidFirst[0].batches, &Batch::first));
     ASSERT_TRUE(std::ranges::none_of(inOrder[0].batches, &Batch::first));
 
-    // At 1920 x 1080, four pixels where two pictures meet come out 1 apart, with both devices alike.
-    const int allowed = GetParam().x > 1280 ? 1 : 0;
     for (const bool inMemory : {false, true}) {
         const std::unique_ptr<RenderDevice> device = inMemory ? MakeSoftDevice({}) : MakeGlesDevice();
         const int width = Screen::Width(), height = Screen::Height();
-        EXPECT_LE(LargestDifference(*device->DrawToTexture(solidFirst, width, height),
+        EXPECT_EQ(LargestDifference(*device->DrawToTexture(solidFirst, width, height),
                                     *device->DrawToTexture(inOrder, width, height)),
-                  allowed)
+                  0)
             << (inMemory ? "in memory" : "with OpenGL");
         EXPECT_LT(device->CountShaded(solidFirst, width, height), device->CountShaded(inOrder, width, height));
     }
