@@ -193,34 +193,28 @@ void Window::DropOpenGl() {
     ShowSurfacesPlainly();
 }
 
-engine::soft::RowsShown Window::BeginShowing(const engine::soft::Target& frame) {
+void Window::Show(const engine::soft::Target& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface) {
         if (!std::exchange(_failedToShow, true)) engine::Log::Error("The window shows no frame: {}", SDL_GetError());
-        return {};
+        return;
     }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {};
-    _lockedSurface = SDL_MUSTLOCK(surface) ? surface : nullptr;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     const int width = std::min(frame.width, surface->w);
     const int height = std::min(frame.height, surface->h);
     const RowCopy copy = RowCopyInto(surface->format->format);
-    return [=](const engine::soft::Target& drawn, int first, int end) {
-        for (int y = std::max(first, 0); y < std::min(end, height); ++y) {
-            const Pixel* from = drawn.color.data() + static_cast<std::size_t>(y) * drawn.width;
-            auto* to = static_cast<std::uint8_t*>(surface->pixels) +
-                       static_cast<std::ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
-            if (copy) {
-                copy(from, width, to);
-            } else {
-                SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, from, width * 4, surface->format->format, to,
-                                  surface->pitch);
-            }
+    for (int y = 0; y < height; ++y) {
+        const Pixel* from = frame.color.data() + static_cast<std::size_t>(y) * frame.width;
+        auto* to = static_cast<std::uint8_t*>(surface->pixels) +
+                   static_cast<std::ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
+        if (copy) {
+            copy(from, width, to);
+        } else {
+            SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, from, width * 4, surface->format->format, to,
+                              surface->pitch);
         }
-    };
-}
-
-void Window::EndShowing() {
-    if (_lockedSurface) SDL_UnlockSurface(std::exchange(_lockedSurface, nullptr));
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void Window::Present() {
@@ -241,8 +235,7 @@ std::unique_ptr<engine::RenderDevice> MakeDeviceFor(Window& window) {
         }
     }
     if (window.DrawnBy() == Window::Frames::OpenGl) return MakeGlesDevice();
-    return MakeSoftDevice({.begin = [&window](const soft::Target& frame) { return window.BeginShowing(frame); },
-                           .end = [&window] { window.EndShowing(); }});
+    return MakeSoftDevice([&window](const soft::Target& frame) { window.Show(frame); });
 }
 
 }  // namespace host

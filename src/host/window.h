@@ -4,10 +4,15 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/render/soft/soft_device.h"
 
 struct SDL_Window;
-struct SDL_Surface;
+
+namespace engine {
+class RenderDevice;
+namespace soft {
+struct Target;
+}
+}  // namespace engine
 
 namespace host {
 
@@ -36,13 +41,10 @@ public:
     /// Ends the OpenGL context: from now on the window shows frames drawn in memory.
     void DropOpenGl();
 
-    /// Readies the window for a frame drawn in memory, and gives what copies its rows (from the bottom) into the
-    /// window, for Present to show: the threads that draw it call that for their own rows, side by side. A frame of
-    /// another size than the window (resized meanwhile) is shown from the bottom left, as far as both reach. Empty
-    /// when the window has nowhere to show it.
-    engine::soft::RowsShown BeginShowing(const engine::soft::Target& frame);
-    /// Once every row of the frame has been copied.
-    void EndShowing();
+    /// Copies a frame drawn in memory into the window, for Present to show. Its rows go from the bottom; if it is
+    /// not the window's size (the window was resized meanwhile), it is shown from the bottom left, as far as both
+    /// reach.
+    void Show(const engine::soft::Target& frame);
 
     void ToggleFullscreen();
     void Present();
@@ -53,8 +55,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
-    bool _failedToShow = false;             // said once
-    SDL_Surface* _lockedSurface = nullptr;  // while a frame is copied into it
+    bool _failedToShow = false;  // said once
 };
 
 /// The device that draws the window's frames, as engine::ChooseDrawing picks it: where that is in memory and the window

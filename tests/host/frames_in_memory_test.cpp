@@ -67,24 +67,13 @@ protected:
         return pixel;
     }
 
-    /// Copies a frame into the window as the threads that draw it do: in bands of rows, in no order of their own.
-    static void Show(Window& window, const Target& frame) {
-        const engine::soft::RowsShown rows = window.BeginShowing(frame);
-        ASSERT_TRUE(rows);
-        const int third = frame.height / 3;
-        rows(frame, third * 2, frame.height);
-        rows(frame, 0, third);
-        rows(frame, third, third * 2);
-        window.EndShowing();
-    }
-
     /// Shows a frame of one colour, then this one, and checks every pixel of the screen: the frame from its bottom
     /// left as far as both reach, and the colour before it elsewhere.
     void ExpectShown(Window& window, const Target& frame) {
         const Pixel before{10, 200, 30, 255};
-        Show(window, Frame(SCREEN_WIDTH, SCREEN_HEIGHT, before));
+        window.Show(Frame(SCREEN_WIDTH, SCREEN_HEIGHT, before));
         window.Present();
-        Show(window, frame);
+        window.Show(frame);
         window.Present();
         const std::vector<Pixel> screen = Screen();
         int wrong = 0;

@@ -114,7 +114,7 @@ void Driver::Launch() {
     _run->Begin([this] {
         if (!_surface) _surface = host::Window::OpenOffscreen();
         // The surface shows nothing: pictures are taken by drawing into textures.
-        return MakeChosenDevice({.begin = [](const soft::Target&) { return soft::RowsShown(); }});
+        return MakeChosenDevice([](const soft::Target&) {});
     });
 }
 

@@ -26,10 +26,10 @@ Drawing ChooseDrawing(const char* asked, std::string_view renderer, bool drawsWi
     return drawsWidely && IsSoftwareRenderer(renderer) ? Drawing::InMemory : Drawing::OpenGl;
 }
 
-std::unique_ptr<RenderDevice> MakeChosenDevice(soft::Showing show) {
+std::unique_ptr<RenderDevice> MakeChosenDevice(std::function<void(const soft::Target&)> show) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const Drawing drawing = ChooseDrawing(std::getenv("VELVETPAW_DRAWING"), renderer ? renderer : "");
-    if (drawing == Drawing::InMemory && show.begin) return MakeSoftDevice(std::move(show));
+    if (drawing == Drawing::InMemory && show) return MakeSoftDevice(std::move(show));
     if (drawing == Drawing::InMemory) Log::Warning("Frames drawn in memory cannot be shown here, so OpenGL draws them");
     return MakeGlesDevice();
 }

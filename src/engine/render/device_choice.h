@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "engine/render/render_device.h"
-#include "engine/render/soft/soft_device.h"
 #include "engine/render/soft/soft_span.h"
 
 namespace engine {
+
+namespace soft {
+struct Target;
+}
 
 /// How the game draws its frames.
 enum class Drawing { OpenGl, InMemory };
@@ -20,8 +23,8 @@ enum class Drawing { OpenGl, InMemory };
 Drawing ChooseDrawing(const char* asked, std::string_view renderer, bool drawsWidely = soft::DrawsWidely());
 
 /// The device that the game draws with, as ChooseDrawing picks it for the OpenGL ES 3 context that is current.
-/// `show` puts the frames drawn in memory on the host's surface. Without it the host cannot show such frames, and
+/// `show` puts a frame drawn in memory on the host's surface. Without it the host cannot show such frames, and
 /// OpenGL draws (reported, if drawing in memory was asked for).
-std::unique_ptr<RenderDevice> MakeChosenDevice(soft::Showing show);
+std::unique_ptr<RenderDevice> MakeChosenDevice(std::function<void(const soft::Target&)> show);
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include <sched.h>
 
-#include <mutex>
-
 #include "engine/render/atlas.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/sprite_mask.h"
@@ -194,41 +192,19 @@ TEST_F(SoftDeviceTest, APictureDoesNotDependOnTheThreadsThatDrawIt) {
     EXPECT_EQ(Graphics::CountShadedFragments(), shadedOnOneCore);
 }
 
-// Every row of each frame reaches the window once, premultiplied, at the size of the screen, and the window hears
-// that the frame is done only after its last row.
+// The window is given each frame whole, premultiplied, at the size of the screen.
 TEST_F(SoftDeviceTest, EachFrameIsHandedToTheWindow) {
     BuildBusyScene();
     std::vector<Pixel> shown;
-    std::vector<int> copies;  // of each row
-    std::mutex mutex;
     glm::ivec2 size{};
-    int ends = 0;
-    bool isWholeAtTheEnd = false;
     Graphics::InstallDevice([&] {
-        return MakeSoftDevice(
-            {.begin = [&](const soft::Target& frame) -> soft::RowsShown {
-                 size = {frame.width, frame.height};
-                 shown.assign(frame.color.size(), Pixel{});
-                 copies.assign(frame.height, 0);
-                 return [&](const soft::Target& drawn, int first, int end) {
-                     const std::scoped_lock lock(mutex);
-                     for (int y = first; y < end; ++y) {
-                         ++copies[y];
-                         std::copy_n(drawn.color.begin() + static_cast<std::ptrdiff_t>(y) * drawn.width, drawn.width,
-                                     shown.begin() + static_cast<std::ptrdiff_t>(y) * drawn.width);
-                     }
-                 };
-             },
-             .end =
-                 [&] {
-                     ++ends;
-                     isWholeAtTheEnd = std::ranges::all_of(copies, [](int count) { return count == 1; });
-                 }});
+        return MakeSoftDevice([&](const soft::Target& frame) {
+            shown = frame.color;
+            size = {frame.width, frame.height};
+        });
     });
     Graphics::DrawFrame();
     EXPECT_EQ(size, glm::ivec2(Screen::Size()));
-    EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(isWholeAtTheEnd);
     const TexturePtr captured = Graphics::CaptureFrame().texture;
     ASSERT_EQ(shown.size(), captured->Pixels().size());
     EXPECT_TRUE(std::ranges::equal(shown, captured->Pixels()));  // every pixel is opaque

@@ -133,7 +133,7 @@ bool IsPlain(const Batch& batch) {
 /// clears and calls in order, and touches its own rows alone.
 class SoftDevice : public RenderDevice {
 public:
-    explicit SoftDevice(Showing show)
+    explicit SoftDevice(std::function<void(const Target&)> show)
         : _show(std::move(show)),
           _drawingThreads(std::min(UsableCores(), MOST_THREADS)),
           _threads(_drawingThreads - 1) {}
@@ -142,9 +142,8 @@ public:
         if (!_window || _window->width != Screen::Width() || _window->height != Screen::Height()) {
             _window.emplace(Screen::Width(), Screen::Height());
         }
-        const RowsShown rows = _show.begin ? _show.begin(*_window) : RowsShown();
-        DrawPasses(passes, *_window, rows ? &rows : nullptr);
-        if (_show.end) _show.end();
+        DrawPasses(passes, *_window);
+        if (_show) _show(*_window);
     }
 
     TexturePtr DrawToTexture(std::span<const RenderPass> passes, int width, int height) override {
@@ -176,16 +175,14 @@ public:
     void Prefetch(std::span<const RenderPass> passes, bool needed) override { _textures.Prefetch(passes, needed); }
 
 private:
-    void DrawPasses(std::span<const RenderPass> passes, Target& target, const RowsShown* shown = nullptr) {
+    void DrawPasses(std::span<const RenderPass> passes, Target& target) {
         _textures.BeginFrame(passes);
-        DrawOnly(passes, target, {}, shown);
+        DrawOnly(passes, target);
         _textures.EndFrame();
     }
 
-    /// The frame's clears and draws, with its pages ready. Counting into `counts` clears only the stencil. Each band
-    /// hands its rows to `shown` once it has drawn them.
-    void DrawOnly(std::span<const RenderPass> passes, Target& target, std::span<std::uint8_t> counts = {},
-                  const RowsShown* shown = nullptr) {
+    /// The frame's clears and draws, with its pages ready. Counting into `counts` clears only the stencil.
+    void DrawOnly(std::span<const RenderPass> passes, Target& target, std::span<std::uint8_t> counts = {}) {
         const bool isCounting = !counts.empty();
         _steps.clear();
         _pieces.clear();
@@ -224,7 +221,6 @@ private:
         _threads.Run(bands, [&](int index) {
             const Band band{target.height * index / bands, target.height * (index + 1) / bands};
             for (const Step& step : _steps) Take(step, target, band, counts);
-            if (shown) (*shown)(target, band.first, band.end);
         });
     }
 
@@ -256,7 +252,7 @@ private:
         return call;
     }
 
-    Showing _show;
+    std::function<void(const Target&)> _show;
     int _drawingThreads;
     BandThreads _threads;
     SoftTextures _textures;
@@ -272,7 +268,7 @@ private:
 
 namespace engine {
 
-std::unique_ptr<RenderDevice> MakeSoftDevice(soft::Showing show) {
+std::unique_ptr<RenderDevice> MakeSoftDevice(std::function<void(const soft::Target&)> show) {
     return std::make_unique<soft::SoftDevice>(std::move(show));
 }
 
