@@ -210,6 +210,25 @@ TEST_F(SoftDeviceTest, EachFrameIsHandedToTheWindow) {
     EXPECT_TRUE(std::ranges::equal(shown, captured->Pixels()));  // every pixel is opaque
 }
 
+// The window's frames are drawn by as few threads as draw them well within a frame's time.
+TEST(SoftDrawingThreadsTest, AreAddedWhileFramesAreSlowAndDroppedWhileTheyAreQuick) {
+    const struct {
+        int threads;
+        double milliseconds;
+        int next;
+    } cases[] = {
+        {2, 10.5, 3}, {3, 10.5, 4}, {4, 14.0, 4},  // slow: one more, up to the most
+        {2, 9.9, 2},  {3, 9.9, 3},                 // within 10 ms: as many
+        {4, 5.2, 3},  {3, 4.6, 2},  {3, 4.8, 3},   // quick enough without one: one fewer, down to the least
+        {2, 1.0, 2},                               // the least
+    };
+    for (const auto& [threads, milliseconds, next] : cases) {
+        EXPECT_EQ(soft::DrawingThreads(threads, 2, 4, milliseconds), next)
+            << threads << " in " << milliseconds << " ms";
+    }
+    EXPECT_EQ(soft::DrawingThreads(1, 1, 1, 30.0), 1);  // one core
+}
+
 const Shader LEFT_OF_EDGE("TestLeftOfEdge", R"(
     vec4 Shade(vec4 color) { return color * step(vWorld.x, 0.0); })");
 
