@@ -30,14 +30,6 @@ fs::path DefaultDataFolder() {
     throw std::runtime_error("There is no home folder to save the game in; name a folder with --data-dir.");
 }
 
-void ParseSize(const std::string& text, engine::EngineOptions& into) {
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &into.width, &into.height, &rest) != 2) {
-        throw std::runtime_error(fmt::format("--size takes a size such as 1280x720, not \"{}\".", text));
-    }
-    RequireScreenSize(into.width, into.height);
-}
-
 template <class Read>
 CLI::Option* AddOption(CLI::App& app, const char* flag, const char* valueName, const char* help, Read read) {
     return app.add_option_function<std::string>(flag, read, help)->type_name(valueName);
@@ -49,8 +41,11 @@ void AddSharedFlags(CLI::App& app, RunOptions& options) {
         if (folder.empty()) throw std::runtime_error("--data-dir takes the name of a folder.");
         options.engine.dataFolder = fs::absolute(folder);
     });
-    AddOption(app, "--size", "WxH", "The size of the window (1280x720)",
-              [&](const std::string& size) { ParseSize(size, options.engine); });
+    AddOption(app, "--size", "WxH", "The size of the window (1280x720)", [&](const std::string& size) {
+        const glm::ivec2 parsed = ParseScreenSize(size);
+        options.engine.width = parsed.x;
+        options.engine.height = parsed.y;
+    });
     AddOption(app, "--lang", "CODE", "The language, such as de, ja or zh_TW",
               [&](const std::string& code) { options.engine.language = LanguageOfLocale(code); });
     AddOption(app, "--settings", "FILE", "A JSON file of server addresses and other deployment values",
@@ -78,6 +73,16 @@ AdvertOutcome ParseAdvertOutcome(const std::string& text) {
 }
 
 }  // namespace
+
+glm::ivec2 ParseScreenSize(const std::string& text) {
+    glm::ivec2 size;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2) {
+        throw std::runtime_error(fmt::format("--size takes a size such as 1280x720, not \"{}\".", text));
+    }
+    RequireScreenSize(size.x, size.y);
+    return size;
+}
 
 std::optional<DesktopOptions> ParseGameFlags(int argc, const char* const* argv) {
     DesktopOptions options;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "host/game_run.h"
 
 namespace host {
@@ -25,6 +26,9 @@ std::chrono::system_clock::time_point ParseUtcTime(const std::string& text);
 
 /// The language code of a locale name: "de" of "de_AT.UTF-8". Only Chinese keeps its region, which decides the script.
 std::string LanguageOfLocale(const std::string& locale);
+
+/// Reads "1280x720", or throws; as --size takes it.
+glm::ivec2 ParseScreenSize(const std::string& text);
 
 /// Throws unless the game can draw a screen of this size.
 void RequireScreenSize(int width, int height);

@@ -38,18 +38,19 @@ std::optional<Key> GameKey(SDL_Keycode code) {
 }  // namespace
 
 // The renderer is known only once the window has a context, so the window is opened for OpenGL unless drawing in
-// memory is asked for, and drops its context when the renderer turns out to be the processor. Drawing with OpenGL
-// then costs no more than it did; drawing in memory only spends the making of a context at launch (60 to 70 ms with
-// a software renderer), which asking for it saves.
+// memory is asked for, and drops its context when the renderer turns out to be the processor (or opens without one
+// where there is no OpenGL ES 3). Drawing with OpenGL then costs no more than it did; drawing in memory only spends the
+// making of a context at launch (60 to 70 ms with a software renderer), which asking for it saves.
 DesktopGame::DesktopGame(const DesktopOptions& options) : _run(options.run) {
     const char* asked = SDL_getenv("VELVETPAW_DRAWING");
     const bool isAskedInMemory = ChooseDrawing(asked, "") == Drawing::InMemory;
     _window = Window::Open(options.run.engine.width, options.run.engine.height, options.fullscreen,
                            isAskedInMemory ? Window::Frames::InMemory : Window::Frames::OpenGl);
     FitScreenToWindow();
-    if (!options.mute) Audio::InstallDevice(OpenSystemAudioDevice);
-    // Made now rather than in the first frame, so that a context that cannot build the shaders stops the launch.
+    // Made now rather than in the first frame, so that a context that cannot build the shaders stops the launch, before
+    // the sound device opens.
     auto device = std::make_shared<std::unique_ptr<RenderDevice>>(MakeDeviceFor(*_window));
+    if (!options.mute) Audio::InstallDevice(OpenSystemAudioDevice);
     Zelva::Device::InstallBrowser([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("No browser opened: {}", SDL_GetError());
     });

@@ -11,6 +11,7 @@
 #include "engine/render/device_choice.h"
 #include "engine/render/soft/soft_device.h"
 #include "engine/render/soft/soft_draw.h"
+#include "engine/render/soft/soft_span.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -51,9 +52,8 @@ void StartDisplay() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw noDisplay;
 }
 
-std::runtime_error NoGraphics() {
-    return std::runtime_error(
-        fmt::format("The game needs OpenGL ES 3, which this computer lacks ({}).", SDL_GetError()));
+std::runtime_error NoGraphics(std::string_view why) {
+    return std::runtime_error(fmt::format("The game needs OpenGL ES 3, which this computer lacks ({}).", why));
 }
 
 /// On X11, SDL would otherwise show a window's surface through a texture of its own renderer: with OpenGL drawn by
@@ -102,7 +102,7 @@ RowCopy RowCopyInto(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGBA32 || format == redFirstSpare) return CopyRow;
     if (format != SDL_PIXELFORMAT_BGRA32 && format != blueFirstSpare) return nullptr;
 #if defined(__x86_64__)
-    if (__builtin_cpu_supports("avx2")) return SwapRowAvx2;
+    if (engine::soft::DrawsWidely()) return SwapRowAvx2;  // as drawing does, so VELVETPAW_SPANS=narrow narrows both
 #endif
     return SwapRow;
 }
@@ -124,19 +124,24 @@ std::unique_ptr<Window> Window::Open(int width, int height, bool fullscreen, Fra
 std::unique_ptr<Window> Window::OpenOffscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoGraphics();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoGraphics(SDL_GetError());
     std::unique_ptr<Window> window(new Window);
     window->Create(OFFSCREEN_SIDE, OFFSCREEN_SIDE, SDL_WINDOW_HIDDEN, Frames::OpenGl);
+    // The driver's surface shows nothing, so it has nothing to gain from frames in memory.
+    if (!window->_context) throw NoGraphics(*window->_whyInMemory);
     return window;
 }
 
 void Window::Create(int width, int height, unsigned flags, Frames frames) {
-    if (frames == Frames::InMemory) {
-        ShowSurfacesPlainly();
-        _window = SDL_CreateWindow("Velvetpaw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-        if (!_window) throw std::runtime_error(fmt::format("The game's window did not open ({}).", SDL_GetError()));
-        return;
-    }
+    if (frames == Frames::OpenGl && CreateForOpenGl(width, height, flags)) return;
+    ShowSurfacesPlainly();
+    _window = SDL_CreateWindow("Velvetpaw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!_window) throw std::runtime_error(fmt::format("The game's window did not open ({}).", SDL_GetError()));
+}
+
+// An X server without GLX has no OpenGL at all, and an older graphics chip may offer only OpenGL ES 2: the window is
+// then opened again without OpenGL, for frames drawn in memory.
+bool Window::CreateForOpenGl(int width, int height, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -148,7 +153,10 @@ void Window::Create(int width, int height, unsigned flags, Frames frames) {
     _window = SDL_CreateWindow("Velvetpaw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                flags | SDL_WINDOW_OPENGL);
     if (_window) _context = SDL_GL_CreateContext(_window);
-    if (!_context) throw NoGraphics();
+    if (_context) return true;
+    _whyInMemory = SDL_GetError();
+    if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+    return false;
 }
 
 Window::~Window() {
@@ -227,12 +235,16 @@ void Window::Present() {
 
 std::unique_ptr<engine::RenderDevice> MakeDeviceFor(Window& window) {
     using namespace engine;
+    const char* asked = SDL_getenv("VELVETPAW_DRAWING");
     if (window.DrawnBy() == Window::Frames::OpenGl) {
         const std::string renderer = window.Renderer();
-        if (ChooseDrawing(SDL_getenv("VELVETPAW_DRAWING"), renderer) == Drawing::InMemory) {
+        if (ChooseDrawing(asked, renderer) == Drawing::InMemory) {
             Log::Info("Drawing frames in memory rather than with OpenGL ({})", renderer);
             window.DropOpenGl();
         }
+    } else if (window.WhyInMemory()) {
+        if (asked && std::string_view(asked) == "gl") throw NoGraphics(*window.WhyInMemory());
+        Log::Info("Drawing frames in memory, as there is no OpenGL ES 3 here ({})", *window.WhyInMemory());
     }
     if (window.DrawnBy() == Window::Frames::OpenGl) return MakeGlesDevice();
     return MakeSoftDevice([&window](const soft::Target& frame) { window.Show(frame); });

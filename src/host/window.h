@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -22,8 +23,10 @@ class Window {
 public:
     enum class Frames { OpenGl, InMemory };
 
-    // Both throw a sentence for the player when there is no display, or for OpenGL, no OpenGL ES 3.
+    /// Throws a sentence for the player when there is no display. Where no OpenGL ES 3 context can be had, a window
+    /// for OpenGL is opened for frames in memory instead (WhyInMemory says why).
     static std::unique_ptr<Window> Open(int width, int height, bool fullscreen, Frames frames = Frames::OpenGl);
+    /// For OpenGL only: throws a sentence for the player when there is none.
     static std::unique_ptr<Window> OpenOffscreen();
 
     Window(const Window&) = delete;
@@ -38,6 +41,8 @@ public:
     Frames DrawnBy() const { return _context ? Frames::OpenGl : Frames::InMemory; }
     /// What draws OpenGL's pixels, as the context names it; empty for a window of frames in memory.
     std::string Renderer() const;
+    /// Why a window opened for OpenGL has frames in memory from the start: what stopped OpenGL ES 3.
+    const std::optional<std::string>& WhyInMemory() const { return _whyInMemory; }
     /// Ends the OpenGL context: from now on the window shows frames drawn in memory.
     void DropOpenGl();
 
@@ -52,14 +57,17 @@ public:
 private:
     Window() = default;
     void Create(int width, int height, unsigned flags, Frames frames);
+    bool CreateForOpenGl(int width, int height, unsigned flags);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    std::optional<std::string> _whyInMemory;
     bool _failedToShow = false;  // said once
 };
 
 /// The device that draws the window's frames, as engine::ChooseDrawing picks it: where that is in memory and the window
-/// still has its OpenGL context, the window drops it.
+/// still has its OpenGL context, the window drops it. A window that could have no OpenGL ES 3 context draws in memory,
+/// as the log says once, unless VELVETPAW_DRAWING=gl asks for OpenGL: then this throws a sentence for the player.
 std::unique_ptr<engine::RenderDevice> MakeDeviceFor(Window& window);
 
 }  // namespace host

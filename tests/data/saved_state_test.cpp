@@ -195,6 +195,31 @@ TEST_F(SavedData, OneBadEntryIsMendedOrLeftOutAndTheRestIsKeptInItsForm) {
     }
 }
 
+TEST_F(SavedData, AnEntryNestedTooDeepIsLeftOutAloneWithOneLine) {
+    const std::string deep = std::string(70, '[') + std::string(70, ']');
+    const std::pair<std::string, Spoil> cases[] = {
+        {Keys::UserCat, Replace(R"("parts":{})", R"("parts":{},"more":)" + deep)},
+        {Keys::Content_ToyData, Append(R"({"id":3,"IsOpen":true,"more":)" + deep + "}")},
+    };
+    for (const auto& [key, spoil] : cases) {
+        Prefs::DeleteAll();
+        SavedState state = SavedState::EverythingOwned();
+        const std::string damaged = spoil(std::get<std::string>(state.Values().at(key)));
+        SCOPED_TRACE(key);
+        testing::internal::CaptureStderr();
+        Begin(state.Set(key, damaged));
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(Cats().CatList.size(), key == Keys::UserCat ? 18u : 19u);
+        EXPECT_EQ(Worlds().ToyDataList.size(), 27u);
+        EXPECT_EQ(Prefs::GetString(key + "_damaged"), damaged);
+        const std::string line = "[warning] the saved record " + key + ": ";
+        EXPECT_THAT(log, testing::HasSubstr(line));
+        EXPECT_THAT(log, testing::HasSubstr("is left out, as it cannot be read: Nested more than 64 deep"));
+        EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+    }
+}
+
 TEST_F(SavedData, EachLaterDamageIsKeptAsideBesideTheEarlierOnes) {
     const std::string damages[] = {R"([{"id":1},{"id":99}])", R"([{"id":98},{"id":1}])", R"([{"id":1},{"id":99}])",
                                    "["};

@@ -9,6 +9,7 @@
 #include "data/user_control.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/outside_picture.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings.h"
 #include "engine/text/text_layout.h"
@@ -105,8 +106,23 @@ void FeedSettings(const std::string& input) {
     std::filesystem::remove(file);
 }
 
+/// A photo in the data folder, or a picture that the web serves, from memory and from a file.
+void FeedPicture(const std::string& input) {
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("velvetpaw-fuzz-{}.png", getpid());
+    std::ofstream(file, std::ios::binary) << input;
+    const TexturePtr pictures[] = {
+        OutsidePicture::Decode({reinterpret_cast<const std::uint8_t*>(input.data()), input.size()}, "the input"),
+        OutsidePicture::ReadFile(file)};
+    std::filesystem::remove(file);
+    for (const TexturePtr& picture : pictures) {
+        if (picture && std::max(picture->Width(), picture->Height()) > OutsidePicture::MOST_SIDE)
+            throw std::logic_error("too large a picture was decoded");
+    }
+}
+
 constexpr FuzzTarget TARGETS[] = {{"records", FeedRecords}, {"answer", FeedAnswer}, {"strings", FeedStrings},
-                                  {"sheet", FeedSheet},     {"chart", FeedChart},   {"settings", FeedSettings}};
+                                  {"sheet", FeedSheet},     {"chart", FeedChart},   {"settings", FeedSettings},
+                                  {"picture", FeedPicture}};
 
 }  // namespace
 

@@ -30,10 +30,12 @@ Target Frame(int width, int height, std::optional<Pixel> fill = {}) {
 /// A window that fills the screen of an X server of its own, which keeps that screen in a file.
 class FramesInMemory : public testing::Test {
 protected:
-    void Start(int depth) {
-        _server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir",
-                                                 _folder.Path(), "-screen", "0",
-                                                 fmt::format("{}x{}x{}", SCREEN_WIDTH, SCREEN_HEIGHT, depth)});
+    void Start(int depth, bool hasGlx = true) {
+        std::vector<std::string> command = {"Xvfb",   "-displayfd",   "1",       "-nolisten", "tcp", "-noreset",
+                                            "-fbdir", _folder.Path(), "-screen", "0"};
+        command.push_back(fmt::format("{}x{}x{}", SCREEN_WIDTH, SCREEN_HEIGHT, depth));
+        if (!hasGlx) command.insert(command.end(), {"-extension", "GLX"});
+        _server.emplace(command);
         ASSERT_TRUE(Eventually([&] { return _server->Output().ends_with('\n'); })) << _server->Errors();
         setenv("DISPLAY", fmt::format(":{}", std::stoi(_server->Output())).c_str(), true);
         unsetenv("WAYLAND_DISPLAY");
@@ -100,17 +102,19 @@ private:
 TEST_F(FramesInMemory, AreShownRowsFromTheBottomInTheScreensOwnOrderOfChannels) {
     const struct {
         int depth;
-        bool openedForOpenGl;  // then its context is dropped
-    } cases[] = {{24, false}, {24, true}, {16, false}};
-    for (const auto& [depth, openedForOpenGl] : cases) {
-        Start(depth);
+        bool openedForOpenGl;  // then its context is dropped, or without GLX, it opens plainly
+        bool hasGlx = true;
+    } cases[] = {{24, false}, {24, true}, {16, false}, {24, true, false}};
+    for (const auto& [depth, openedForOpenGl, hasGlx] : cases) {
+        Start(depth, hasGlx);
         const auto window = Window::Open(SCREEN_WIDTH, SCREEN_HEIGHT, false,
                                          openedForOpenGl ? Window::Frames::OpenGl : Window::Frames::InMemory);
-        if (openedForOpenGl) {
+        if (openedForOpenGl && hasGlx) {
             ASSERT_EQ(window->DrawnBy(), Window::Frames::OpenGl);
             ASSERT_THAT(window->Renderer(), testing::Not(testing::IsEmpty()));
             window->DropOpenGl();
         }
+        EXPECT_EQ(window->WhyInMemory().has_value(), !hasGlx);
         EXPECT_EQ(window->DrawnBy(), Window::Frames::InMemory);
         EXPECT_EQ(window->Renderer(), "");
         EXPECT_EQ(window->PixelSize(), glm::ivec2(SCREEN_WIDTH, SCREEN_HEIGHT));

@@ -28,13 +28,14 @@ TEST(LaunchTest, WhatStopsTheGameIsSaidInOneSentence) {
     const struct {
         std::string says;
         Words flags;
-        std::string variable = "LANG=C";
+        Words variables = {"LANG=C"};
         std::string program = Program("velvetpaw");
     } cases[] = {
         {"no display", {}},
-        {"no display", {}, "DISPLAY=:9876"},
-        {"OpenGL ES 3", {}, "SDL_VIDEODRIVER=dummy"},
-        {"assets are missing", {}, "LANG=C", folder / "bin/velvetpaw"},
+        {"no display", {}, {"DISPLAY=:9876"}},
+        // Without OpenGL ES 3 the game draws in memory, unless OpenGL is asked for.
+        {"OpenGL ES 3", {}, {"SDL_VIDEODRIVER=dummy", "VELVETPAW_DRAWING=gl"}},
+        {"assets are missing", {}, {"LANG=C"}, folder / "bin/velvetpaw"},
         {"--purr", {"--purr"}},
         {"--size", {"--size", "1280"}},
         {"pixels", {"--size", "0x720"}},
@@ -44,8 +45,10 @@ TEST(LaunchTest, WhatStopsTheGameIsSaidInOneSentence) {
         {"cannot be written", {"--data-dir", folder / "bad.json/data"}},
         {"Another copy", {"--data-dir", folder / "busy"}},
     };
-    for (const auto& [says, flags, variable, program] : cases) {
-        Words command = {"env", "-i", "HOME=" + folder.Path().string(), variable, program, "--scene", "EngineDemo"};
+    for (const auto& [says, flags, variables, program] : cases) {
+        Words command = {"env", "-i", "HOME=" + folder.Path().string()};
+        command.insert(command.end(), variables.begin(), variables.end());
+        command.insert(command.end(), {program, "--scene", "EngineDemo"});
         command.insert(command.end(), flags.begin(), flags.end());
         ChildProcess game(command);
         EXPECT_EQ(game.Wait(), 1) << says;

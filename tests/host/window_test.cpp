@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <csignal>
 
@@ -15,18 +15,29 @@ namespace {
 constexpr int DESKTOP_WIDTH = 1024;
 constexpr int DESKTOP_HEIGHT = 640;
 
+/// How the game is started, and the X server that it is shown on.
+struct Launch {
+    std::string scene = "EngineDemo";
+    Words variables;    // beside the display's
+    Words serverFlags;  // such as leaving out an extension
+};
+
 /// The real game in a real window, on an X server of its own.
 class WindowTest : public testing::Test {
 protected:
-    explicit WindowTest(const std::string& scene = "EngineDemo") {
+    explicit WindowTest(const Launch& launch = {}) : _server(ServerCommand(launch.serverFlags)) {
         Eventually([&] { return _server.Output().ends_with('\n'); });
         _display = fmt::format("DISPLAY=:{}", std::stoi(_server.Output()));
-        game.emplace(Words{"env", "-i", _display, "ALSOFT_DRIVERS=none", ExecutableFolder() / "velvetpaw", "--scene",
-                           scene, "--size", "640x360", "--data-dir", folder / "data"});
+        Words command{"env", "-i", _display, "ALSOFT_DRIVERS=none"};
+        command.insert(command.end(), launch.variables.begin(), launch.variables.end());
+        command.insert(command.end(), {ExecutableFolder() / "velvetpaw", "--scene", launch.scene, "--size", "640x360",
+                                       "--data-dir", folder / "data"});
+        game.emplace(command);
     }
 
     void SetUp() override {
-        ASSERT_TRUE(Eventually([&] { return IsDrawnAt(512, 320); })) << game->Errors();
+        Eventually([&] { return IsDrawnAt(512, 320) || game->HasEnded(); });  // a game that stopped draws nothing
+        ASSERT_TRUE(IsDrawnAt(512, 320)) << game->Errors();
     }
 
     /// Sends a command to the game's window, which is "%1".
@@ -62,32 +73,42 @@ protected:
         EXPECT_TRUE(Desktop()->WritePng(shots / name));
     }
 
+    /// Resizes the window, finds the gift with a click on the button in its lower right corner, and quits.
+    void PlayResizedAndQuit(const std::string& shot) {
+        Xdotool({"windowmove", "%1", "0", "0", "windowsize", "%1", "1024", "576"});
+        ASSERT_TRUE(Eventually([&] { return IsDrawnAt(1020, 4) && IsDrawnAt(1020, 572); }));
+
+        Xdotool({"mousemove", "952", "504", "click", "1"});
+        ASSERT_TRUE(Eventually([&] { return game->Errors().find("found a gift") != std::string::npos; }))
+            << game->Errors();
+        const std::string beforeTheFind = ScreenFile();  // the gift is found while a frame is made, so shoot the next
+        ASSERT_TRUE(Eventually([&] { return ScreenFile() != beforeTheFind; }));
+        Shot(shot.c_str());
+
+        game->Signal(SIGTERM);
+        EXPECT_EQ(game->Wait(), 0);
+        EXPECT_EQ(game->Errors().find("[error]"), std::string::npos) << game->Errors();
+        EXPECT_EQ(PrefStore(folder / "data").Read(), (PrefMap{{"engine_demo_gifts_found", 1}}));
+    }
+
     TemporaryFolder folder;
 
 private:
-    ChildProcess _server{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", folder.Path(), "-screen",
-                          "0", fmt::format("{}x{}x24", DESKTOP_WIDTH, DESKTOP_HEIGHT)}};
+    Words ServerCommand(const Words& flags) const {
+        Words command = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", folder.Path()};
+        command.insert(command.end(), {"-screen", "0", fmt::format("{}x{}x24", DESKTOP_WIDTH, DESKTOP_HEIGHT)});
+        command.insert(command.end(), flags.begin(), flags.end());
+        return command;
+    }
+
+    ChildProcess _server;
     std::string _display;
 
 protected:
     std::optional<ChildProcess> game;  // declared last: it must end before its server
 };
 
-TEST_F(WindowTest, AClickInTheResizedWindowPlaysTheGameAndSigtermKeepsTheResult) {
-    Xdotool({"windowmove", "%1", "0", "0", "windowsize", "%1", "1024", "576"});
-    ASSERT_TRUE(Eventually([&] { return IsDrawnAt(1020, 4) && IsDrawnAt(1020, 572); }));
-
-    Xdotool({"mousemove", "952", "504", "click", "1"});  // the button in the lower right corner
-    ASSERT_TRUE(Eventually([&] { return game->Errors().find("found a gift") != std::string::npos; })) << game->Errors();
-    const std::string beforeTheFind = ScreenFile();  // the gift is found while a frame is made, so shoot the next one
-    ASSERT_TRUE(Eventually([&] { return ScreenFile() != beforeTheFind; }));
-    Shot("found.png");
-
-    game->Signal(SIGTERM);
-    EXPECT_EQ(game->Wait(), 0);
-    EXPECT_EQ(game->Errors().find("[error]"), std::string::npos) << game->Errors();
-    EXPECT_EQ(PrefStore(folder / "data").Read(), (PrefMap{{"engine_demo_gifts_found", 1}}));
-}
+TEST_F(WindowTest, AClickInTheResizedWindowPlaysTheGameAndSigtermKeepsTheResult) { PlayResizedAndQuit("found.png"); }
 
 TEST_F(WindowTest, EscapeIsTheBackKey) {
     Xdotool({"windowfocus", "--sync", "%1"});
@@ -100,10 +121,38 @@ TEST_F(WindowTest, SigintEndsTheGameInGoodOrder) {
     EXPECT_EQ(game->Wait(), 0) << game->Errors();
 }
 
+/// A server without GLX has no OpenGL at all; an older graphics chip offers only OpenGL ES 2 (and GL 2.1), as this
+/// software renderer does when told to. The game then draws in memory, and says why once.
+struct WithoutOpenGlEs3Case {
+    const char* name;
+    Launch launch;
+};
+void PrintTo(const WithoutOpenGlEs3Case& server, std::ostream* to) { *to << server.name; }
+
+class WithoutOpenGlEs3 : public WindowTest, public testing::WithParamInterface<WithoutOpenGlEs3Case> {
+protected:
+    WithoutOpenGlEs3() : WindowTest(GetParam().launch) {}
+};
+
+TEST_P(WithoutOpenGlEs3, TheGameDrawsInMemoryAndPlays) {
+    PlayResizedAndQuit(fmt::format("{}.png", GetParam().name));
+    const std::string log = game->Errors();
+    const std::string said = "[info] Drawing frames in memory, as there is no OpenGL ES 3 here";
+    EXPECT_THAT(log, testing::HasSubstr(said + " ("));
+    EXPECT_EQ(log.find(said), log.rfind(said)) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, WithoutOpenGlEs3,
+                         testing::Values(WithoutOpenGlEs3Case{"NoGlx", {.serverFlags = {"-extension", "GLX"}}},
+                                         WithoutOpenGlEs3Case{"OpenGlEs2Only",
+                                                              {.variables = {"MESA_GLES_VERSION_OVERRIDE=2.0",
+                                                                             "MESA_GL_VERSION_OVERRIDE=2.1"}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// Each demo scene opens in the window, is drawn and logs no error.
 class DemoWindow : public WindowTest, public testing::WithParamInterface<const char*> {
 protected:
-    DemoWindow() : WindowTest(GetParam()) {}
+    DemoWindow() : WindowTest({.scene = GetParam()}) {}
 };
 
 TEST_P(DemoWindow, OpensAndLogsNoError) {

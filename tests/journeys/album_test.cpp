@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "engine/render/camera.h"
@@ -9,6 +11,9 @@
 #include "journeys/world_steps.h"
 #include "rooms/photos/photo_game_data.h"
 #include "rooms/photos/photo_store.h"
+#include "support/logged_lines.h"
+#include "support/peak_memory.h"
+#include "support/picture_bomb.h"
 
 using namespace Tuvani::Velvetpaw;
 using namespace album_steps;
@@ -17,6 +22,9 @@ using namespace world_steps;
 namespace {
 
 using Names = std::vector<std::string>;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::string FileName(int number) { return fmt::format("sketch_{:02}.png", number); }
 
@@ -47,6 +55,14 @@ protected:
         Names names;
         for (int slot = 0; slot < count; ++slot) names.push_back(PhotoIn(*this, slot));
         return names;
+    }
+
+    bool ShowsThePlaceholder(const Selector& photo) {
+        return Get<Image>(photo)->picture.Data().texture == Picture::Load("photos/damaged").Data().texture;
+    }
+
+    bool ShowsThePlaceholderIn(int slot) {
+        return ShowsThePlaceholder(Selector("Photo").Under(fmt::format("Slot{}", slot)));
     }
 };
 
@@ -84,15 +100,54 @@ TEST_F(Album, RevealsANewPhotoAndThenZoomsAndDeletesOne) {
 }
 
 TEST_F(Album, ADamagedFileKeepsItsPlaceAndCanBeDeleted) {
-    StartWithPhotos(3);
+    StartWithPhotos(4);
     std::ofstream(File(1)) << "not a picture";
-    OpenAlbum(*this);
-    Shot("damaged");
-    EXPECT_EQ(FirstSlots(3), FileNames({2, 1, 0}));
-    ZoomPhoto(*this, 1);
-    EXPECT_EQ(Get<Image>("Window/Photo")->picture.Data().texture, Picture::Load("photos/damaged").Data().texture);
-    DeleteZoomedPhoto(*this);
+    const Names refusals = LoggedLines("is refused", [&] {
+        OpenAlbum(*this);
+        Shot("damaged");
+        EXPECT_EQ(FirstSlots(4), FileNames({3, 2, 1, 0}));
+        ZoomPhoto(*this, 0);
+        DeleteZoomedPhoto(*this);
+        EXPECT_EQ(FirstSlots(3), FileNames({2, 1, 0})) << "the slots are filled again";
+        ZoomPhoto(*this, 1);
+        EXPECT_TRUE(ShowsThePlaceholder("Window/Photo"));
+        DeleteZoomedPhoto(*this);
+    });
     EXPECT_EQ(Core::Util::GetSketchbookFiles(), FileNames({0, 2}));
+    EXPECT_THAT(refusals,
+                ElementsAre(AllOf(HasSubstr(File(1).string()), HasSubstr("has no header of a PNG or a JPEG"))));
+}
+
+TEST_F(Album, APictureBombIsShownAsADamagedPhotoWithoutBeingDecoded) {
+    StartWithPhotos(3);
+    WriteBytes(File(1), PictureBomb(20000, 20000));
+    const double before = PeakMemoryMiB();
+    const Names refusals = LoggedLines("is refused", [&] { OpenAlbum(*this); });
+    const double grown = PeakMemoryMiB() - before;
+    Shot("bomb");
+    EXPECT_EQ(FirstSlots(3), FileNames({2, 1, 0}));
+    EXPECT_TRUE(ShowsThePlaceholderIn(1));
+    EXPECT_FALSE(ShowsThePlaceholderIn(0));
+    EXPECT_FALSE(ShowsThePlaceholderIn(2));
+    EXPECT_THAT(refusals, ElementsAre(AllOf(HasSubstr(File(1).string()), HasSubstr("20000 x 20000"))));
+    EXPECT_LT(grown, 100) << "MiB, where decoding it takes 3000";
+}
+
+TEST_F(Album, ReadsOnlyTheNewestPhotosThatHaveASlot) {
+    constexpr int PHOTOS = 200;
+    constexpr int SLOTS = 24;
+    StartWithPhotos(1);
+    const auto NameOf = [](int number) { return fmt::format("sketch_{}.png", 1000 + number); };  // after File(0)
+    for (int i = 1; i < PHOTOS; ++i) std::filesystem::copy_file(File(0), File(0).parent_path() / NameOf(i));
+    std::ofstream(File(0)) << "not a picture";  // logged if it were read
+    const double before = PeakMemoryMiB();
+    const Names refusals = LoggedLines("is refused", [&] { OpenAlbum(*this); });
+    const double grown = PeakMemoryMiB() - before;
+
+    EXPECT_EQ(PhotoIn(*this, 0), NameOf(PHOTOS - 1));
+    EXPECT_EQ(PhotoIn(*this, SLOTS - 1), NameOf(PHOTOS - SLOTS));
+    EXPECT_THAT(refusals, ElementsAre());
+    EXPECT_LT(grown, 150) << "MiB, where reading every photo takes 270";
 }
 
 class Sketchbook : public SavedPhotos {

@@ -343,6 +343,32 @@ TEST_F(CatsJourney, ASavedGameWithOneBadEntryInEachListStillHasEveryCatAtHome) {
     }
 }
 
+TEST_F(CatsJourney, ASavedCatNestedTooDeepIsTheOnlyOneMissingAtHome) {
+    namespace Keys = DGameKeyBundle;
+    SavedState state = SavedState::EverythingOwned();
+    const std::string deep = std::string(70, '[') + std::string(70, ']');
+    std::string cats = std::get<std::string>(state.Values().at(Keys::UserCat));
+    cats.replace(cats.find(R"("type":3,)"), 9, R"("type":3,"more":)" + deep + ",");
+    std::string toys = std::get<std::string>(state.Values().at(Keys::Content_ToyData));
+    toys.insert(toys.size() - 1, R"(,{"id":3,"IsOpen":true,"more":)" + deep + "}");
+    state.Set(Keys::UserCat, cats).Set(Keys::Content_ToyData, toys).StoreIn(*this);
+    Launch("3.Home");
+    TapWhenShown("Play");
+    TapWhenShown("Skip");
+    world_steps::WaitForHouse(*this);
+    WaitSeconds(2);
+    Shot("house");
+
+    EXPECT_EQ(CatManager::Instance()->CatCount(), 18);
+    EXPECT_EQ(Count(With("CatModel")), 18);
+    EXPECT_FALSE(CatManager::Instance()->Confirm(static_cast<CAT_TYPE>(3)));
+    EXPECT_EQ(UserControl::UserData().ContentSelectData.ToyDataList.size(), 27u);
+    for (const char* key : {Keys::UserCat, Keys::Content_ToyData}) {
+        EXPECT_EQ(std::get<std::string>(StoredPrefs().at(key + std::string("_damaged"))),
+                  key == Keys::UserCat ? cats : toys);
+    }
+}
+
 /// What one cat has been doing, sampled once a second.
 struct Diary {
     CAT_STATUS status = CAT_STATUS::none;

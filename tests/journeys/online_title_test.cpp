@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "host/stand_ins/desktop_plugin.h"
@@ -9,11 +10,15 @@
 #include "services/platform/plugin.h"
 #include "services/plugin/native_manager.h"
 #include "support/fake_service.h"
+#include "support/logged_lines.h"
+#include "support/peak_memory.h"
+#include "support/picture_bomb.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using engine::PrefValue;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -288,17 +293,20 @@ protected:
         OfferPage(0, 20, "second");
     }
 
+    static constexpr const char* TWO_BANNERS =
+        R"([{"package_name": "bannerA", "img_text": "Puppy Park", "img_url": "@/img/a.png"},
+            {"package_name": "com.tuvani.velvetpaw"}, {"package_name": "bannerB", "img_text": "Pony Club"}])";
+
     /// The apps come in reverse order.
-    void OfferPage(int first, int count, const std::string& lastKey) {
+    void OfferPage(int first, int count, const std::string& lastKey, const std::string& banners = TWO_BANNERS) {
         std::string apps = R"({"package_name":"com.tuvani.velvetpaw"})";
         for (int i = first + count - 1; i >= first; --i) {
             apps += fmt::format(
                 R"(,{{"package_name":"app{0}","ad_name":"Game {0}","view_order":{0},"img_url":"@/img/a.png"}})", i);
         }
-        service.AnswerData(FakeService::MORE_APPS, fmt::format(R"("apps":[{}],"last_key":"{}",)", apps, lastKey) + R"(
-            "use_banner": 1,
-            "banners": [{"package_name": "bannerA", "img_text": "Puppy Park", "img_url": "@/img/a.png"},
-                        {"package_name": "com.tuvani.velvetpaw"}, {"package_name": "bannerB", "img_text": "Pony Club"}])");
+        service.AnswerData(
+            FakeService::MORE_APPS,
+            fmt::format(R"("apps":[{}],"last_key":"{}","use_banner":1,"banners":{})", apps, lastKey, banners));
     }
 
     void OpenPage() {
@@ -354,6 +362,35 @@ TEST_F(MoreApps, TheCarouselSettlesOnTheNearestBannerAndHasNoEnd) {
     OpenPage();
     EXPECT_EQ(Count("banner*"), 4);
     EXPECT_EQ(LitDot(), 0);
+}
+
+TEST_F(MoreApps, APictureBombIsRefusedWithoutBeingDecodedAndTheOtherPicturesShow) {
+    const std::vector<std::uint8_t> bomb = PictureBomb(20000, 20000);
+    service.ServePicture("/img/bomb.png", bomb);
+    OfferPage(0, 20, "second", R"([{"package_name": "bannerA", "img_url": "@/img/bomb.png"},
+                                   {"package_name": "bannerB", "img_url": "@/img/a.png"},
+                                   {"package_name": "bannerC", "img_url": "@/img/a.png"}])");
+    // A copy kept on the device by an earlier run is refused too, and replaced by what the service serves now.
+    WriteBytes(DataFolder() / "pups.png", bomb);
+
+    const std::vector<std::string> refusals = LoggedLines("is refused", [&] {
+        ReachTitle();
+        OpenPage();
+    });
+    Shot("bomb");
+    const auto ABomb = [](const std::string& origin) { return AllOf(HasSubstr(origin), HasSubstr("20000 x 20000")); };
+    EXPECT_THAT(refusals, testing::UnorderedElementsAre(ABomb((DataFolder() / "pups.png").string()),
+                                                        ABomb(service.Url("/img/bomb.png"))));
+    EXPECT_LT(PeakMemoryMiB(), 300);
+
+    const auto PictureOf = [this](const char* card) {
+        return Get<engine::Image>(Selector("Picture").Under(card))->picture.Data().texture;
+    };
+    EXPECT_FALSE(PictureOf("bannerA"));
+    EXPECT_TRUE(PictureOf("bannerB"));
+    EXPECT_TRUE(PictureOf("app0"));
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "bomb.png"));
+    EXPECT_LT(std::filesystem::file_size(DataFolder() / "pups.png"), bomb.size());
 }
 
 TEST_F(MoreApps, TheListGrowsByPagesAndAFailedPageAddsNothing) {

@@ -1,6 +1,10 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "data/user_control.h"
+#include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "journeys/journey.h"
 #include "journeys/mini_game_steps.h"
 #include "journeys/run_bot.h"
@@ -182,6 +186,25 @@ TEST_F(RunJourney, ABoxSpraysTenJelliesThatCanAllBeCaught) {
     Shot("spray");
     WaitSeconds(2.4);
     EXPECT_EQ(Game()->GameResultData.score1, 10);
+}
+
+TEST_F(RunJourney, ABigJellyOrAPowerUpOfAnIndexBeyondItsTableStillRuns) {
+    OpenAndStart(1, 2);
+    const auto pink = Place(RUNOBJECT_TYPE::JELLY_BIG, {2, 0}, 1);
+    EXPECT_THAT(pink->GetComponentInChildren<Sprite>()->picture.Name(), testing::EndsWith("_jelly_pink"));
+    for (const int index : {3, -1, 1000}) {
+        const auto jelly = Place(RUNOBJECT_TYPE::JELLY_BIG, {2.5f, 0}, index);
+        EXPECT_FALSE(jelly->GetComponentInChildren<Sprite>()->picture) << index << ": a name without a colour word";
+    }
+    for (const int index : {4, -1, 1000}) {
+        const auto item = Place(RUNOBJECT_TYPE::ITEM, {3, 0}, index);
+        EXPECT_EQ(item->GetComponentInChildren<SkeletonAnimation>()->AnimationName(), "") << index;
+    }
+    WaitSeconds(2);
+    EXPECT_EQ(Game()->GameResultData.score1, 4) << "each jelly is caught";
+    for (const PowerUp powerUp : {PowerUp::Giant, PowerUp::Pompitto, PowerUp::Magnet, PowerUp::Speed}) {
+        EXPECT_FALSE(Cat()->Has(powerUp));
+    }
 }
 
 TEST_F(RunJourney, PompittoTurnsObstaclesIntoJellies) {

@@ -1,8 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/render/sorting_group.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "journeys/journey.h"
 #include "journeys/world_steps.h"
 #include "toys/toy_item.h"
+#include "toys/water/toy_interaction_fountain.h"
 #include "toys/windmill/toy_windmill_wheel.h"
 #include "world/cats/cat_manager.h"
 #include "world/cats/cat_model.h"
@@ -187,6 +190,20 @@ TEST_F(SharedRides, OnlyKittensSpoutOnTheFountain) {
     ASSERT_EQ(Count("Jet*"), 1);
     EXPECT_LT(Distance(Find("Jet*").world, cat->Skeleton()->FindSlot("cat_mouth").WorldPosition()), 0.05f);
     WaitUntil("it leaves", [&] { return !cat->IsActiveToy; });
+    EXPECT_EQ(Count("Jet*"), 0);
+}
+
+TEST_F(SharedRides, AFountainSeatWithoutAJetIsSkipped) {
+    GoTo(TOY_TYPE::fountain);
+    const auto seats = Get<ToyInteractionFountain>();
+    const engine::Json oneJet = {{"toyParticle", "Jet0"}};
+    FieldsOf(*seats).Read(engine::FieldValue(oneJet, seats->Object().Get()));
+    const auto first = Seat(CAT_TYPE::strawberry);
+    const auto second = Seat(CAT_TYPE::sherbet);
+    WaitSeconds(1.5);
+    Shot("one jet");
+    EXPECT_EQ(Count("Jet*"), 1);
+    WaitUntil("both leave", [&] { return !first->IsActiveToy && !second->IsActiveToy; });
     EXPECT_EQ(Count("Jet*"), 0);
 }
 

@@ -7,8 +7,8 @@
 #include "engine/render/texture.h"
 #include "support/loopback_server.h"
 
-/// The maker's web service, on this machine. It answers as told, serves a picture at every address below /img/, and
-/// remembers what it was asked.
+/// The maker's web service, on this machine. It answers as told, serves a picture at every address below /img/ (the
+/// same one unless told otherwise), and remembers what it was asked.
 class FakeService {
 public:
     static constexpr const char* INIT = "/rpc/mobile/tuvani/main/init/v2/";
@@ -43,6 +43,11 @@ public:
         _changed.notify_all();
     }
 
+    void ServePicture(const std::string& path, std::vector<std::uint8_t> bytes) {
+        const std::scoped_lock lock(_mutex);
+        _pictures[path] = std::move(bytes);
+    }
+
     /// A successful answer with these members in its "data". "@" stands for the service's own address.
     void AnswerData(const std::string& path, std::string members) {
         for (size_t at; (at = members.find('@')) != std::string::npos;) members.replace(at, 1, Url());
@@ -68,13 +73,18 @@ private:
     Reply Take(const httplib::Request& request) {
         std::unique_lock lock(_mutex);
         _requests[request.path].push_back(request.body);
-        if (request.path.starts_with("/img/")) return {.body = {_picture.begin(), _picture.end()}};
+        if (request.path.starts_with("/img/")) {
+            const auto found = _pictures.find(request.path);
+            const std::vector<std::uint8_t>& picture = found == _pictures.end() ? _picture : found->second;
+            return {.body = {picture.begin(), picture.end()}};
+        }
         _changed.wait(lock, [&] { return _replies[request.path].status != HELD; });
         return _replies[request.path];
     }
 
     const std::vector<std::uint8_t> _picture = engine::Texture::Create(400, 240, {255, 179, 92, 255})->EncodePng();
     std::mutex _mutex;
+    std::map<std::string, std::vector<std::uint8_t>> _pictures;
     std::map<std::string, Reply> _replies;
     std::map<std::string, std::vector<std::string>> _requests;
     std::condition_variable _changed;

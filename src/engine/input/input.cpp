@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
+#include "engine/core/screen.h"
 #include "engine/input/input_state.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ bool GetKey(Key key) { return State().StateOf(key).held; }
 bool GetKeyDown(Key key) { return GetKey(key) && !State().StateOf(key).wasHeld; }
 bool GetKeyUp(Key key) { return !GetKey(key) && State().StateOf(key).wasHeld; }
 const std::string& TypedText() { return State().Text(); }
+
+float TapReach(float unitsHigh) { return TAP_REACH * static_cast<float>(Screen::Height()) / unitsHigh; }
 
 }  // namespace Input
 

@@ -47,6 +47,13 @@ bool GetKeyUp(Key key);
 /// The UTF-8 text typed in this frame. Enter and Backspace are keys, not text.
 const std::string& TypedText();
 
+/// How far a finger may slide from where it went down and still tap, in world units: small children's fingers slide.
+/// The world and the UI keep the same reach.
+constexpr float TAP_REACH = 0.25f;
+/// The tap's reach in screen pixels, on a screen that shows `unitsHigh` world units from its bottom to its top: 25
+/// pixels at 1280 x 720 with 7.2 units, and more on a larger screen or a closer view.
+float TapReach(float unitsHigh);
+
 }  // namespace Input
 
 /// Where a window, the driver or a test puts raw events. They show in `Input` from the next update on.

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+#include "engine/render/outside_picture.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -43,6 +46,133 @@ TexturePtr ReadStream(SDL_RWops* stream) {
                                               : nullptr);
     SDL_RWclose(stream);
     return FromSurface(std::move(surface));
+}
+
+struct Declared {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+/// Reads the header of a picture through a stream, and leaves the stream where it began.
+class Header {
+public:
+    explicit Header(SDL_RWops* stream) : _stream(stream), _start(SDL_RWtell(stream)) {}
+    Header(const Header&) = delete;
+    ~Header() { SDL_RWseek(_stream, _start, RW_SEEK_SET); }
+
+    /// The size that a PNG or a JPEG declares; nothing for other bytes, or for a header cut short.
+    std::optional<Declared> Size() {
+        constexpr std::uint8_t PNG_SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        std::uint8_t start[std::size(PNG_SIGNATURE)];
+        if (!Read(start)) return std::nullopt;
+        if (std::ranges::equal(start, PNG_SIGNATURE)) return PngSize();
+        if (start[0] == 0xff && start[1] == JPEG_START) {
+            SDL_RWseek(_stream, _start + 2, RW_SEEK_SET);
+            return JpegSize();
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr std::uint8_t JPEG_START = 0xd8;
+
+    bool Read(std::span<std::uint8_t> bytes) {
+        return SDL_RWread(_stream, bytes.data(), 1, bytes.size()) == bytes.size();
+    }
+
+    /// Big-endian, as both formats write numbers.
+    std::optional<std::uint32_t> Number(int bytes) {
+        std::uint8_t read[4];
+        if (!Read(std::span(read).first(bytes))) return std::nullopt;
+        std::uint32_t number = 0;
+        for (int i = 0; i < bytes; ++i) number = number << 8 | read[i];
+        return number;
+    }
+
+    bool Skip(std::int64_t bytes) { return SDL_RWseek(_stream, bytes, RW_SEEK_CUR) >= 0; }
+
+    /// The first chunk must be the header, which begins with the width and the height.
+    std::optional<Declared> PngSize() {
+        constexpr std::uint32_t HEADER_CHUNK = 0x49484452;  // "IHDR"
+        constexpr std::uint32_t HEADER_LENGTH = 13;
+        const auto length = Number(4);
+        const auto type = Number(4);
+        const auto width = Number(4);
+        const auto height = Number(4);
+        if (!height || *length != HEADER_LENGTH || *type != HEADER_CHUNK) return std::nullopt;
+        return Declared{*width, *height};
+    }
+
+    /// Walks the markers to the first frame header, as the decoder does. Bytes between markers are passed over.
+    std::optional<Declared> JpegSize() {
+        for (;;) {
+            std::optional<std::uint32_t> marker = Number(1);
+            while (marker && *marker != 0xff) marker = Number(1);
+            while (marker && *marker == 0xff) marker = Number(1);
+            if (!marker) return std::nullopt;
+            const bool standsAlone = *marker == 0x01 || (*marker >= 0xd0 && *marker <= 0xd7);
+            if (standsAlone) continue;
+            // A second start, the end, or a scan before any frame: the decoder gives up there.
+            if (*marker == JPEG_START || *marker == 0xd9 || *marker == 0xda) return std::nullopt;
+            const auto length = Number(2);
+            if (!length || *length < 2) return std::nullopt;
+            const bool isFrame = *marker >= 0xc0 && *marker <= 0xcf && *marker != 0xc4 && *marker != 0xc8 &&
+                                 *marker != 0xcc;  // the others of the row are tables
+            if (!isFrame) {
+                if (!Skip(*length - 2)) return std::nullopt;
+                continue;
+            }
+            const bool hasPrecision = Skip(1);
+            const auto height = Number(2);
+            const auto width = Number(2);
+            if (!hasPrecision || !width) return std::nullopt;
+            return Declared{*width, *height};
+        }
+    }
+
+    SDL_RWops* _stream;
+    Sint64 _start;
+};
+
+constexpr const char* EMPTY = "it is empty";
+
+TexturePtr Refuse(std::string_view origin, std::string_view why) {
+    Log::Warning("The picture {} is refused: {}", origin, why);
+    return nullptr;
+}
+
+/// Why a picture from outside is not decoded; empty when it may be.
+std::string Refusal(const std::optional<Declared>& size) {
+    if (!size) return "it has no header of a PNG or a JPEG";
+    const bool isEmpty = size->width < 1 || size->height < 1;
+    const bool isHuge = size->width > OutsidePicture::MOST_SIDE || size->height > OutsidePicture::MOST_SIDE;
+    if (!isEmpty && !isHuge) return {};
+    return fmt::format(
+        "it declares {} x {} pixels{}", size->width, size->height,
+        isHuge ? fmt::format(", more than the {} a side that the game shows", OutsidePicture::MOST_SIDE) : "");
+}
+
+/// Reads and closes the stream, the header first.
+TexturePtr ReadOutsideStream(SDL_RWops* stream, std::string_view origin) {
+    if (!stream) return Refuse(origin, fmt::format("it cannot be opened: {}", SDL_GetError()));
+    const std::optional<Declared> size = Header(stream).Size();
+    std::string refusal = SDL_RWsize(stream) == 0 ? EMPTY : Refusal(size);
+    TexturePtr texture;
+    if (refusal.empty()) {
+        SDL_ClearError();
+        texture = ReadStream(stream);
+        // The decoder must have read the same header: a picture of another size is not the one that was allowed.
+        if (!texture) {
+            const std::string_view why = SDL_GetError();
+            refusal = why.empty() ? "it cannot be decoded" : fmt::format("it cannot be decoded: {}", why);
+        } else if (texture->Width() != size->width || texture->Height() != size->height) {
+            refusal = fmt::format("it is decoded as {} x {} pixels", texture->Width(), texture->Height());
+            texture = nullptr;
+        }
+    } else {
+        SDL_RWclose(stream);
+    }
+    return refusal.empty() ? texture : Refuse(origin, refusal);
 }
 
 template <class Save>
@@ -147,6 +277,15 @@ TexturePtr Texture::Decode(std::span<const std::uint8_t> bytes) {
 
 TexturePtr Texture::ReadFile(const std::filesystem::path& file) {
     return ReadStream(SDL_RWFromFile(file.c_str(), "rb"));
+}
+
+TexturePtr OutsidePicture::Decode(std::span<const std::uint8_t> bytes, std::string_view origin) {
+    if (bytes.empty()) return Refuse(origin, EMPTY);  // a stream cannot be made of nothing
+    return ReadOutsideStream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), origin);
+}
+
+TexturePtr OutsidePicture::ReadFile(const std::filesystem::path& file) {
+    return ReadOutsideStream(SDL_RWFromFile(file.c_str(), "rb"), file.string());
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr float DRAG_THRESHOLD = 10;  // design pixels
+constexpr float DRAG_THRESHOLD = 10;  // design pixels, for a drag that takes no press away
 
 using Object = Ref<SceneObject>;
 
@@ -93,14 +93,15 @@ private:
 
     void Move() {
         if (!_lostToDrag) Hover(_event.pointerOver);
-        if (!_event.dragging && _event.pointerDrag &&
-            Distance(_event.position, _event.pressPosition) >= DragThreshold(_event.pointerDrag))
-            BeginDrag();
+        if (!_event.dragging) {
+            const Object handler = ChooseDragHandler();
+            if (handler && IsPastThreshold(handler)) BeginDrag(handler);
+        }
         if (_event.dragging && _event.delta != Vec2()) Send(_event.pointerDrag, &IDragHandler::OnDrag, _event);
     }
 
-    void BeginDrag() {
-        _event.pointerDrag = ChooseDragHandler();
+    void BeginDrag(Object handler) {
+        _event.pointerDrag = handler;
         _event.dragging = true;
         if (_event.pointerPress != _event.pointerDrag) {
             // The exit comes first, so that a button does not take this for a release upon itself.
@@ -113,22 +114,30 @@ private:
         Send(_event.pointerDrag, &IDragHandler::OnBeginDrag, _event);
     }
 
-    /// The least of the handlers' own distances, if they have any, or else the system's.
-    static float DragThreshold(Object object) {
+    /// Whether the finger has gone far enough for that handler to take the drag: its own distance, the least of them
+    /// if it has several, counts first. A drag that would take the press from what was pressed, as a list's scroll
+    /// takes it from a button in the list, waits until the finger has gone further than a tap may slide, as in the
+    /// world; any other drag begins after the system's short distance.
+    bool IsPastThreshold(Object handler) const {
+        const float moved = Distance(_event.position, _event.pressPosition);
         std::optional<float> own;
-        for (const Ref<IDragHandler>& handler : HandlersOn<IDragHandler>(object)) {
-            if (const std::optional<float> threshold = handler->DragThreshold())
+        for (const Ref<IDragHandler>& drag : HandlersOn<IDragHandler>(handler)) {
+            if (const std::optional<float> threshold = drag->DragThreshold())
                 own = std::min(own.value_or(*threshold), *threshold);
         }
-        return own.value_or(DRAG_THRESHOLD * Screen::Height() / CanvasScaler::DESIGN_SIZE.y);
+        if (own) return moved >= *own;
+        if (_event.pointerPress && _event.pointerPress != handler)
+            return moved > Input::TapReach(CanvasScaler::DESIGN_SIZE.y / PIXELS_PER_UNIT);
+        return moved >= DRAG_THRESHOLD * Screen::Height() / CanvasScaler::DESIGN_SIZE.y;
     }
 
+    /// The innermost handler that wants the drag, if any; while none does, the finger only presses.
     Object ChooseDragHandler() const {
         const auto wants = [&](Ref<IDragHandler> handler) { return handler->WantsDrag(_event); };
         for (Object object = _event.pointerDrag; object; object = FindHandler<IDragHandler>(object->Parent())) {
             if (std::ranges::all_of(HandlersOn<IDragHandler>(object), wants)) return object;
         }
-        return _event.pointerDrag;
+        return {};
     }
 
     void Release(bool mayClick) {

@@ -52,10 +52,12 @@ struct IDragHandler {
     virtual void OnEndDrag(const PointerEventData& event) {}
     /// A press that may become a drag.
     virtual void OnPotentialDrag(const PointerEventData& event) {}
-    /// Saying no, once the finger has moved, passes the drag up to an outer handler if there is one.
+    /// Saying no, once the finger has moved, passes the drag up to an outer handler if there is one. While none
+    /// wants it there is no drag, and the press goes on.
     virtual bool WantsDrag(const PointerEventData& event) const { return true; }
     /// Screen pixels that the finger must move before the drag begins, for a handler that tells a press from a drag
-    /// itself. Without one, the event system's own distance counts.
+    /// itself. Without one, the event system's own distance counts: a tap's reach when the drag would take the press
+    /// from another object, and a short one otherwise.
     virtual std::optional<float> DragThreshold() const { return std::nullopt; }
 };
 

@@ -14,6 +14,7 @@ constexpr float WHEEL_STEP = 80;      // pixels a notch
 constexpr float RESTING_SPEED = 1;    // pixels a second
 constexpr float RESTING_GAP = 0.05f;  // pixels
 constexpr float SPEED_BLEND = 0.3f;   // how much of a fling's speed comes from the latest frame
+constexpr float LEAST_SCROLL = 0.5f;  // pixels; content that can move less does not scroll
 
 /// How far the content gives when it is pulled past its end.
 Vec2 Rubber(Vec2 pull, Vec2 viewSize) {
@@ -89,7 +90,13 @@ void ScrollRect::SetNormalizedPosition(int axis, float position) {
 
 bool ScrollRect::WantsDrag(const PointerEventData& event) const {
     const Vec2 moved = glm::abs(event.position - event.pressPosition);
-    return moved.x > moved.y ? horizontal : vertical;
+    const int axis = moved.x > moved.y ? 0 : 1;
+    return Axes()[axis] && CanScroll(axis);
+}
+
+bool ScrollRect::CanScroll(int axis) const {
+    if (!Content()) return false;
+    return movement == ScrollMovement::Unrestricted || Limits().Size()[axis] >= LEAST_SCROLL;
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& event) {

@@ -9,7 +9,8 @@ namespace engine {
 BOOST_DEFINE_ENUM_CLASS(ScrollMovement, Elastic, Clamped, Unrestricted)
 
 /// A window on larger content, which the finger drags and flings. It brings its own clipping and hit area.
-/// A drag across its direction goes to the scroll view round it, if there is one.
+/// A drag across its direction, or along one in which its content fits, goes to the scroll view round it, if there is
+/// one.
 class ScrollRect : public UIComponent, public IDragHandler, public IScrollHandler {
 public:
     void Describe(Fields& fields) override;
@@ -26,7 +27,12 @@ public:
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return _isDragging; }
 
+    /// Whether its content can move along that axis (0 across, 1 up and down), beyond what already shows.
+    bool CanScroll(int axis) const;
+
     void OnPotentialDrag(const PointerEventData& event) override { StopMovement(); }
+    /// Only a drag along a direction in which the content can move: one that would scroll nothing leaves the press
+    /// to what was pressed, or goes to a scroll view round it.
     bool WantsDrag(const PointerEventData& event) const override;
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;

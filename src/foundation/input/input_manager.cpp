@@ -1,7 +1,6 @@
 #include "foundation/input/input_manager.h"
 
 #include "engine/core/application.h"
-#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -12,7 +11,6 @@ namespace Zelva {
 namespace {
 
 constexpr float SMALLEST_DRAG = 1e-5f;  // world units
-constexpr float TAP_REACH = 0.25f;      // world units, as the view stood at the press
 
 }  // namespace
 
@@ -91,9 +89,7 @@ void InputManager::HandleTouch(const Touch& touch) {
     }
 }
 
-float InputManager::TapReach() {
-    return TAP_REACH * static_cast<float>(Screen::Height()) / (2 * MainCamera()->orthographicSize);
-}
+float InputManager::TapReach() { return Input::TapReach(2 * MainCamera()->orthographicSize); }
 
 Ref<UserInput> InputManager::PressableAt(Vec2 point) {
     CleanNullTargets();

@@ -21,8 +21,9 @@
 /// ignores the case of member names and unknown members, leaves missing and null members as they are, and takes an
 /// enum's number or name. Any other type brings its own `WriteJson(Node&, const T&)` and `ReadJson(const Node&, T&)`.
 ///
-/// A reading that is given a `Skip` is lenient: an element of a list or an entry of a map that is not of its type, at
-/// any depth, is left out and told to `Skip`, and the rest is read. The text as a whole must still be a T.
+/// A reading that is given a `Skip` is lenient: an element of a list or an entry of a map that is not of its type, or
+/// that nests more than 64 deep, at any depth, is left out and told to `Skip`, and the rest is read. The text as a
+/// whole must still be a T, and nest no deeper than that outside the entries left out.
 namespace Zelva::JsonMap {
 
 /// Told of what a lenient reading leaves out: the entry as JSON (a map's as "key":value), and why.
@@ -151,9 +152,14 @@ void Read(const Node& node, T& value, const Skip& skip = {}) {
             }
         });
     } else {
+        std::vector<const Node*> read;
         ForEachField(value, [&](const char* name, auto& field) {
-            if (const Node* member = FindMember(node, name); member && !IsNull(*member)) Read(*member, field, skip);
+            const Node* member = FindMember(node, name);
+            if (!member) return;
+            read.push_back(member);
+            if (!IsNull(*member)) Read(*member, field, skip);
         });
+        if (skip) RefuseUnreadCuts(node, read);
     }
 }
 
@@ -166,7 +172,7 @@ std::string ToText(const T& value, bool pretty = false) {
 template <class T>
 T FromText(std::string_view text, const Skip& skip = {}) {
     T value{};
-    Parse(text, [&](const Node& node) { Read(node, value, skip); });
+    Parse(text, [&](const Node& node) { Read(node, value, skip); }, static_cast<bool>(skip));
     return value;
 }
 

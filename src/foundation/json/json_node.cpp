@@ -15,9 +15,87 @@ namespace {
 constexpr int PRETTY_INDENT = 2;
 constexpr int COMPACT = -1;
 
+// Copying a node recurses, so a text from outside must not nest without end.
+constexpr int MAX_DEPTH = 64;
+const std::string NESTED_TOO_DEEP = fmt::format("Nested more than {} deep", MAX_DEPTH);
+
 [[noreturn]] void Refuse(const Node& node, std::string_view wanted) {
+    if (node.is_binary()) throw Error(NESTED_TOO_DEEP);
     throw Error(fmt::format("Expected {}, found {}", wanted, node.type_name()));
 }
+
+/// Builds a node from the reader's events without recursion. A container that would stand deeper than MAX_DEPTH
+/// refuses the text, or is not built and is left as a cut: a binary value, which no JSON text can give.
+class Builder {
+public:
+    Builder(Node& root, bool cutDeepParts) : _root(root), _cutDeepParts(cutDeepParts) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Node::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Node::number_unsigned_t value) { return Put(value); }
+    bool number_float(Node::number_float_t value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Node::binary_t& value) { return Put(std::move(value)); }
+    bool start_object(std::size_t) { return Open(Node::object()); }
+    bool start_array(std::size_t) { return Open(Node::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        if (_unbuilt == 0) _member = &(*_open.back())[name];
+        return true;
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw Error(error.what());
+    }
+
+private:
+    template <class Value>
+    bool Put(Value&& value) {
+        if (_unbuilt == 0) Place(Node(std::forward<Value>(value)));
+        return true;
+    }
+
+    bool Open(Node container) {
+        if (_unbuilt == 0 && std::ssize(_open) < MAX_DEPTH) {
+            _open.push_back(Place(std::move(container)));
+            return true;
+        }
+        if (!_cutDeepParts) throw Error(fmt::format("The text is nested more than {} deep", MAX_DEPTH));
+        if (_unbuilt++ == 0) Place(Node::binary({}));
+        return true;
+    }
+
+    bool Close() {
+        if (_unbuilt > 0) {
+            --_unbuilt;
+        } else {
+            _open.pop_back();
+        }
+        return true;
+    }
+
+    // A container does not change while one inside it is open, so the pointers to those that are open hold.
+    Node* Place(Node value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        Node& parent = *_open.back();
+        if (parent.is_array()) return &parent.emplace_back(std::move(value));
+        *_member = std::move(value);
+        return _member;
+    }
+
+    Node& _root;
+    const bool _cutDeepParts;
+    std::vector<Node*> _open;
+    Node* _member = nullptr;
+    int _unbuilt = 0;  ///< how deep the reader is inside a container that is cut
+};
 
 template <class Number>
 Number ParseAs(std::string_view text) {
@@ -28,6 +106,19 @@ Number ParseAs(std::string_view text) {
     return number;
 }
 
+/// The node with each cut written as a text that says so. No node is deeper than a cut, so this recursion is bounded.
+Node ShowingCuts(const Node& node) {
+    if (node.is_binary()) return fmt::format("(nested more than {} deep)", MAX_DEPTH);
+    if (!node.is_structured()) return node;
+    Node shown = node.is_array() ? Node::array() : Node::object();
+    if (node.is_array()) {
+        for (const Node& element : node) shown.push_back(ShowingCuts(element));
+    } else {
+        for (const auto& [key, value] : node.items()) shown[key] = ShowingCuts(value);
+    }
+    return shown;
+}
+
 }  // namespace
 
 std::string Print(const std::function<void(Node&)>& fill, bool pretty) {
@@ -36,22 +127,32 @@ std::string Print(const std::function<void(Node&)>& fill, bool pretty) {
     return node.dump(pretty ? PRETTY_INDENT : COMPACT, ' ', false, Node::error_handler_t::replace);
 }
 
-std::string Dump(const Node& node) { return node.dump(COMPACT, ' ', false, Node::error_handler_t::replace); }
+std::string Dump(const Node& node) {
+    if (HoldsCut(node)) return Dump(ShowingCuts(node));
+    return node.dump(COMPACT, ' ', false, Node::error_handler_t::replace);
+}
 
-void Parse(std::string_view text, const std::function<void(const Node&)>& use) {
-    // Copying a node recurses, so a text from outside must not nest without end.
-    constexpr int MAX_DEPTH = 64;
-    const auto limitDepth = [](int depth, Node::parse_event_t, Node&) {
-        if (depth > MAX_DEPTH) throw Error("The text is nested too deeply");
-        return true;
-    };
+void Parse(std::string_view text, const std::function<void(const Node&)>& use, bool cutDeepParts) {
     Node node;
+    Builder builder(node, cutDeepParts);
     try {
-        node = Node::parse(text, limitDepth);
+        Node::sax_parse(text.begin(), text.end(), &builder);
     } catch (const Node::exception& error) {
         throw Error(error.what());
     }
     use(node);
+}
+
+bool HoldsCut(const Node& node) {
+    if (node.is_binary()) return true;
+    return node.is_structured() && std::any_of(node.begin(), node.end(), HoldsCut);
+}
+
+void RefuseUnreadCuts(const Node& object, const std::vector<const Node*>& read) {
+    if (!object.is_object()) Refuse(object, "an object");
+    for (const auto& [key, value] : object.get_ref<const Node::object_t&>()) {
+        if (std::ranges::find(read, &value) == read.end() && HoldsCut(value)) throw Error(NESTED_TOO_DEEP);
+    }
 }
 
 std::optional<std::string> RawMember(std::string_view text, const std::string& name) try {

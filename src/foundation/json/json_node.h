@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The steps that json_map.h builds on. They keep the JSON library's large header out of every file but one.
 namespace Zelva::JsonMap {
@@ -22,7 +23,13 @@ public:
 std::string Print(const std::function<void(Node&)>& fill, bool pretty);
 /// The node as compact JSON.
 std::string Dump(const Node& node);
-void Parse(std::string_view text, const std::function<void(const Node&)>& use);
+/// A text that nests more than 64 deep is refused, unless `cutDeepParts` is true: then no part deeper than that is
+/// built, and the outermost container that would go deeper becomes a cut, which reads as no type at all.
+void Parse(std::string_view text, const std::function<void(const Node&)>& use, bool cutDeepParts = false);
+/// Whether the node is a cut, or holds one at any depth.
+bool HoldsCut(const Node& node);
+/// Throws `Error` when a member of the object that is not among those `read` holds a cut.
+void RefuseUnreadCuts(const Node& object, const std::vector<const Node*>& read);
 
 void SetBool(Node& node, bool value);
 void SetInteger(Node& node, std::int64_t value);

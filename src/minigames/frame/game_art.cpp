@@ -16,16 +16,19 @@ std::string GameTitle() {
     return title;
 }
 
+SpriteAtlas GameAtlas() { return DResourceControl::GetAtlas(fmt::format("game{}Atlas", GameTitle())); }
+
 }  // namespace
 
 const std::string& ThemaName() { return GameScene::GameInfoData().GameThema; }
 
-Picture Named(std::string_view name) {
-    const std::string atlas = fmt::format("game{}Atlas", GameTitle());
-    return DResourceControl::GetAtlas(atlas).GetSprite(fmt::format("{}_{}", GameName(), name));
-}
+Picture Named(std::string_view name) { return GameAtlas().GetSprite(fmt::format("{}_{}", GameName(), name)); }
 
 Picture Themed(std::string_view part) { return Named(fmt::format("{}_{}", ThemaName(), part)); }
+
+Picture FindThemed(std::string_view part) {
+    return GameAtlas().FindSprite(fmt::format("{}_{}_{}", GameName(), ThemaName(), part));
+}
 
 Picture ThemedImage(std::string_view part) {
     return Picture::Load(fmt::format("Image/Game/{}/{}_{}_{}", GameTitle(), GameName(), ThemaName(), part));

@@ -12,6 +12,8 @@ const std::string& ThemaName();
 Picture Named(std::string_view name);
 /// "<game>_<theme>_<part>" of the same.
 Picture Themed(std::string_view part);
+/// The same, or none without a word when the atlas lacks it.
+Picture FindThemed(std::string_view part);
 /// The same name, for one of the large pictures that are kept in "Image/Game/<Game>".
 Picture ThemedImage(std::string_view part);
 /// A picture of the atlas that all games share.

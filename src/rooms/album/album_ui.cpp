@@ -75,9 +75,12 @@ void AlbumUI::Reveal() {
 }
 
 void AlbumUI::ItemInitialized() {
-    std::vector<Picture> photos = Core::Util::GetSketchbookSprites();
-    std::ranges::reverse(photos);
     _items = _scrollRect->Content()->Object()->GetComponentsInChildren<AlbumUIItem>(Include::Inactive);
+    // Only the newest photos have a slot, and only they are read: the folder may hold many more.
+    const int count = Core::Util::GetSketchbookFileSize();
+    std::vector<Picture> photos =
+        Core::Util::GetSketchbookSprites(std::max(0, count - static_cast<int>(_items.size())), count);
+    std::ranges::reverse(photos);
     photos.resize(_items.size());
     for (int i = 0; i < std::ssize(_items); ++i) _items[i]->Init(this, i, photos[i]);
     if (Core::GameData::SaveNewImage()) _items.front()->Hide();

@@ -1,8 +1,11 @@
 #include "rooms/photos/photo_store.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/application.h"
+#include "engine/core/per_run.h"
+#include "engine/render/outside_picture.h"
 #include "rooms/photos/photo_game_data.h"
 
 namespace Tuvani::Velvetpaw::Core::Util {
@@ -51,6 +54,21 @@ std::vector<Picture> LoadRange(const fs::path& folder, int start, int end) {
     std::vector<Picture> pictures;
     for (int i = start; i < end; ++i) pictures.push_back(CreateSpriteByPath(photos.at(i)));
     return pictures;
+}
+
+/// A file as it is now: one that is written again is another.
+struct FileStamp {
+    fs::path path;
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+
+    auto operator<=>(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return {file, error ? 0 : size, fs::last_write_time(file, error)};
 }
 
 void Remove(const fs::path& file) {
@@ -131,6 +149,15 @@ Picture CreateSpriteByPath(const fs::path& path) {
     return Picture(std::move(data));
 }
 
-TexturePtr LoadTexture(const fs::path& filePath) { return Texture::ReadFile(filePath); }
+TexturePtr LoadTexture(const fs::path& filePath) {
+    // The album and the book fill their slots again after each deletion: a photo that cannot be shown is read, and
+    // logged, once in a run, as long as its file stays as it is.
+    auto& unreadable = PerRun<std::set<FileStamp>>();
+    const FileStamp stamp = StampOf(filePath);
+    if (unreadable.contains(stamp)) return nullptr;
+    TexturePtr texture = OutsidePicture::ReadFile(filePath);
+    if (!texture) unreadable.insert(stamp);
+    return texture;
+}
 
 }  // namespace Tuvani::Velvetpaw::Core::Util

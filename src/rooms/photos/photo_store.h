@@ -39,9 +39,10 @@ std::vector<Picture> GetLetterSprites(int startIndex = 0, int maxCount = 0);
 void DeleteLetterImageFile(int index);
 void SaveLetterImage(const Texture& image);
 
-/// The picture's Name() is the file's. A damaged file gives a placeholder of a photo's size under that name.
+/// The picture's Name() is the file's. A damaged file, or too large a picture, gives a placeholder of a photo's size
+/// under that name.
 Picture CreateSpriteByPath(const std::filesystem::path& path);
-/// Null when the file is missing or damaged.
+/// Null when the file is missing, damaged or too large a picture (see OutsidePicture), which is logged the first time.
 TexturePtr LoadTexture(const std::filesystem::path& filePath);
 
 }  // namespace Tuvani::Velvetpaw::Core::Util

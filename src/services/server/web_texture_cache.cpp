@@ -1,6 +1,8 @@
 #include "services/server/web_texture_cache.h"
 
+#include "engine/core/application.h"
 #include "engine/http/http.h"
+#include "engine/render/outside_picture.h"
 #include "services/server/device_files.h"
 
 namespace Zelva {
@@ -8,8 +10,9 @@ namespace {
 
 constexpr float TIMEOUT = 5;
 
-TexturePtr Decode(const std::string& bytes) {
-    return Texture::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+/// What the web serves is refused, and logged, when it is no picture or too large a one.
+TexturePtr Decode(const std::string& bytes, std::string_view origin) {
+    return OutsidePicture::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, origin);
 }
 
 }  // namespace
@@ -26,11 +29,11 @@ Task WebTextureCache::CGetTexture(std::string url, OnTexture callback) {
     const bool usedCache = url.empty() || textureCacheDict.contains(url);
     if (!usedCache) {
         const HttpResponse answer = co_await Http::Fetch(HttpRequest::Get(url, TIMEOUT));
-        if (const TexturePtr texture = answer.Succeeded() ? Decode(answer.body) : nullptr) {
+        if (!answer.Succeeded()) {
+            Log::Warning("{} : {}", url, answer.error);
+        } else if (const TexturePtr texture = Decode(answer.body, url)) {
             textureCacheDict[url] = texture;
             DeviceFiles::Write(name, answer.body);
-        } else {
-            Log::Warning("{} : {}", url, answer.Succeeded() ? "not a picture" : answer.error);
         }
     }
     const auto found = textureCacheDict.find(url);
@@ -56,7 +59,7 @@ std::string WebTextureCache::GetImageName(const std::string& url) {
 
 TexturePtr WebTextureCache::GetLoadTexture(const std::string& name) {
     const auto bytes = DeviceFiles::Read(name);
-    return bytes ? Decode(*bytes) : nullptr;
+    return bytes ? Decode(*bytes, (Application::DataFolder() / name).string()) : nullptr;
 }
 
 }  // namespace Zelva

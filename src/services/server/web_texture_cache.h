@@ -8,6 +8,7 @@
 namespace Zelva {
 
 /// Pictures from the web. Each is fetched once a run; one with a PNG address is also kept on the device for good.
+/// What is no picture, or too large a one, is refused with a warning as OutsidePicture says, and kept nowhere.
 class WebTextureCache : public PersistentSingleton<WebTextureCache> {
 public:
     /// Told whether no download was needed, and the texture or null.
@@ -19,7 +20,7 @@ public:
 
     /// The name of the address's file in the data folder; empty if it gets none.
     static std::string GetImageName(const std::string& url);
-    /// Null when that file is missing or damaged.
+    /// Null when that file is missing, damaged or too large a picture (OutsidePicture).
     static TexturePtr GetLoadTexture(const std::string& name);
 
 private:

@@ -11,8 +11,10 @@ public:
     void ToyParticle(Ref<CatModel> cat) override;
 
 private:
-    void OnSeatFreed(int seat) override { _toyParticle.at(seat)->SetActive(false); }
+    void OnSeatFreed(int seat) override;
     Task Spout(Ref<CatModel> cat);
+    /// None for a seat beyond the list, or whose jet is gone: such a seat plays without water.
+    Ref<SceneObject> JetOf(int seat) const;
 
     std::vector<Ref<SceneObject>> _toyParticle;  // a jet for each seat
 };

@@ -2,6 +2,7 @@
 #include "engine/render/soft/soft_span.h"
 
 #include <GLES3/gl3.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,8 +12,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/engine.h"
 #include "engine/render/bounds.h"
 #include "engine/render/picture.h"
+#include "support/child_process.h"
 #include "support/offscreen_drawing.h"
 
 using namespace engine;
@@ -544,6 +547,16 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
         ++drawn;
     }
     EXPECT_EQ(drawn, 2000);
+}
+
+// How the bench measures a processor without AVX2 on one that has it: the same test, run again with the narrow path
+// asked for, finds no wide one.
+TEST(SoftSpanTest, NarrowPathCanBeAskedFor) {
+    if (!soft::DrawsWidely()) GTEST_SKIP() << "No wide path on this processor";
+    ChildProcess narrow({"env", "VELVETPAW_SPANS=narrow", ExecutableFolder() / "velvetpaw-tests",
+                         "--gtest_filter=SoftSpanTest.EightAtATimeGivesWhatOneAtATimeDoes"});
+    ASSERT_EQ(narrow.Wait(), 0) << narrow.Output();
+    EXPECT_THAT(narrow.Output(), testing::HasSubstr("No wide path on this processor"));
 }
 
 }  // namespace

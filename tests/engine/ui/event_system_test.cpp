@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui_test.h"
@@ -125,7 +126,7 @@ TEST_F(UiEventTest, ADragGoesToTheScrollViewOfItsDirectionAndCancelsThePress) {
     BuildScrollView();
     Press(MIDDLE);
     Slide({0, 110}, 11);
-    EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, 100}));
+    EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, 80})) << "it follows from the step past a tap's reach";
     Lift();
     EXPECT_EQ(Get<PointerLog>("S/C/Row/B")->Take(), "enter down exit up ");
     RunSeconds(4);
@@ -134,8 +135,44 @@ TEST_F(UiEventTest, ADragGoesToTheScrollViewOfItsDirectionAndCancelsThePress) {
     Get<ScrollRect>("S")->SetVerticalNormalizedPosition(1);
     Press(MIDDLE);
     Slide({-110, 0}, 11);
-    EXPECT_TRUE(Near(Get("S/C/Row/B")->AnchoredPosition(), {-100, 0}));
+    EXPECT_TRUE(Near(Get("S/C/Row/B")->AnchoredPosition(), {-80, 0}));
     EXPECT_TRUE(Near(Get("S/C")->AnchoredPosition(), {0, 0}));
+}
+
+TEST_F(UiEventTest, ATapInAListSurvivesAsLongASlideAsInTheWorld) {
+    // A list that scrolls and one whose rows all show, each with a button in it.
+    BuildCanvas(R"({name: Long, position: [-300, 0], components: {ScrollRect: {size: 400, vertical: true}}, children: [
+                     {name: C, components: {RectTransform: {anchor: top, pivot: top, size: [400, 1400]}}, children: [
+                       {name: B, position: [0, 500], components: {Image: {size: 300}, PointerLog: {}}}]}]},
+                   {name: Short, position: [300, 0], components: {ScrollRect: {size: 400, vertical: true}}, children: [
+                     {name: C, components: {RectTransform: {anchor: top, pivot: top, size: [400, 360]}}, children: [
+                       {name: B, components: {Image: {size: 300}, PointerLog: {}}}]}]})");
+    struct Case {
+        const char* list;
+        Vec2 screen;
+        Vec2 slide;
+        bool taps;
+    };
+    for (const Case& test : {Case{"Long", {1280, 720}, {0, 15}, true}, Case{"Long", {1280, 720}, {0, -24}, true},
+                             Case{"Long", {1280, 720}, {18, 17}, true}, Case{"Long", {1280, 720}, {0, 26}, false},
+                             Case{"Long", {1280, 720}, {60, 10}, true}, Case{"Long", {1920, 1080}, {0, 36}, true},
+                             Case{"Long", {1920, 1080}, {0, 39}, false}, Case{"Short", {1280, 720}, {0, 80}, true},
+                             Case{"Short", {1280, 720}, {80, 0}, true}}) {
+        SCOPED_TRACE(testing::Message() << test.list << " at " << test.screen.x << " slid " << test.slide.x << ", "
+                                        << test.slide.y);
+        Screen::Resize(static_cast<int>(test.screen.x), static_cast<int>(test.screen.y));
+        RunFrames();
+        const std::string button = fmt::format("{}/C/B", test.list);
+        const Ref<SceneObject> content = Get(button)->Object()->Parent();
+        const Vec2 before = content->Position();
+        Press(Get(button)->ScreenCenter());
+        Slide(test.slide, 6);
+        Lift();
+        EXPECT_EQ(Get<PointerLog>(button)->Take(), test.taps ? "enter down up click exit " : "enter down exit up ");
+        if (test.taps) EXPECT_TRUE(Near(content->Position(), before)) << "a tap scrolls nothing";
+        RunSeconds(2);
+        Get<ScrollRect>(test.list)->SetVerticalNormalizedPosition(1);
+    }
 }
 
 TEST_F(UiEventTest, ContentPulledPastItsEndGivesALittleAndSpringsBack) {

@@ -56,6 +56,37 @@ TEST(JsonMap, ALenientReadingLeavesOutOnlyTheEntriesThatAreNotOfTheirType) {
     }
 }
 
+TEST(JsonMap, ALenientReadingLeavesOutTheEntryThatNestsTooDeepAndKeepsTheOthers) {
+    const auto nest = [](int depth, const std::string& inner = "") {
+        return std::string(depth, '[') + inner + std::string(depth, ']');
+    };
+    // A pet in a list or a map stands two levels down, so it may hold 62 more.
+    const std::string deepest = nest(62, "7");
+    for (const int depth : {63, 70, 20'000}) {
+        SCOPED_TRACE(depth);
+        const std::string deep = nest(depth);
+        std::vector<std::string> skipped;
+        const auto skip = [&](const std::string& entry, const std::string& why) {
+            skipped.push_back(entry.substr(0, 10) + " " + why);
+        };
+        const auto list = JsonMap::FromText<std::vector<Pet>>(
+            R"([{"age":2,"other":)" + deepest + R"(},{"age":3,"other":)" + deep + R"(},{"age":4}])", skip);
+        const auto map = JsonMap::FromText<OrderedMap<std::string, Pet>>(
+            R"({"a":{"age":2,"other":)" + deepest + R"(},"b":{"other":)" + deep + R"(,"age":3},"c":{"age":4}})", skip);
+
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0].age + list[1].age, 6);
+        EXPECT_EQ(map.size(), 2u);
+        EXPECT_FALSE(map.contains("b"));
+        EXPECT_EQ(skipped, (std::vector<std::string>{R"({"age":3," Nested more than 64 deep)",
+                                                     R"("b":{"othe Nested more than 64 deep)"}));
+        EXPECT_FALSE(JsonMap::TryFromText<Pet>(R"({"age":1,"other":[)" + deep + "]}", skip))
+            << "a part that no entry holds spoils the whole text";
+        EXPECT_FALSE(JsonMap::TryFromText<std::vector<Pet>>(R"([{"other":)" + deep + "}]"))
+            << "a strict reading refuses the whole text";
+    }
+}
+
 TEST(JsonMap, ADictionaryTravelsAsAListOfPairs) {
     using namespace DictionaryJsonUtility;
     const auto read =

@@ -1,6 +1,7 @@
 // Measures the game against its budgets, and prints the tables of docs/performance.md. Start it with tools/bench/run.
 //
-//   velvetpaw-budgets INSTALLED_FOLDER [PART]     PART: only that place, "changes" or "launch"
+//   velvetpaw-budgets INSTALLED_FOLDER [PART] [--size WxH]
+//     PART: only that place, "changes" or "launch"; the window and the X server are 1280x720 unless --size says
 
 #include <GLES3/gl3.h>
 
@@ -9,6 +10,8 @@
 #include <thread>
 
 #include "data/game_data.h"
+#include "engine/render/soft/soft_span.h"
+#include "floor.h"
 #include "foundation/scenes/d_scene_load_manager.h"
 #include "host/command_line.h"
 #include "host/window.h"
@@ -24,8 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Tuvani::Velvetpaw;
 
-constexpr int WIDTH = 1280;
-constexpr int HEIGHT = 720;
 constexpr int SCENE_CHANGES = 200;
 constexpr int LAUNCHES = 5;
 
@@ -50,7 +51,7 @@ constexpr Place PLACES[] = {
 /// An X server without a screen, which becomes this program's display. It keeps its picture in a file.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(glm::ivec2 size) : _size(size) {
         if (!Eventually([&] { return _server.Output().ends_with('\n'); })) throw std::runtime_error("Xvfb failed.");
         setenv("DISPLAY", fmt::format(":{}", std::stoi(_server.Output())).c_str(), true);
         unsetenv("WAYLAND_DISPLAY");
@@ -58,14 +59,17 @@ public:
 
     bool IsBlackInTheMiddle() const {
         std::ifstream picture(_folder / "Xvfb_screen0", std::ios::binary);
-        picture.seekg(-4 * (WIDTH * HEIGHT / 2 - WIDTH / 2), std::ios::end);
+        picture.seekg(-4 * (_size.x * _size.y / 2 - _size.x / 2), std::ios::end);
         return picture.get() == 0;
     }
 
+    glm::ivec2 Size() const { return _size; }
+
 private:
+    glm::ivec2 _size;
     TemporaryFolder _folder;
     ChildProcess _server{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", _folder.Path(),
-                          "-screen", "0", fmt::format("{}x{}x24", WIDTH, HEIGHT)}};
+                          "-screen", "0", fmt::format("{}x{}x24", _size.x, _size.y)}};
 };
 
 /// From starting the installed game until its window shows something; the median of a few launches.
@@ -76,7 +80,8 @@ double SecondsToFirstFrame(const VirtualDisplay& display, const fs::path& instal
     for (int launch = 0; launch < LAUNCHES; ++launch) {
         Eventually([&] { return display.IsBlackInTheMiddle(); });
         const double start = meters::WallClock();
-        ChildProcess game({installed / "bin/velvetpaw", "--data-dir", dataFolder.Path()});
+        ChildProcess game({installed / "bin/velvetpaw", "--data-dir", dataFolder.Path(), "--size",
+                           fmt::format("{}x{}", display.Size().x, display.Size().y)});
         while (display.IsBlackInTheMiddle()) {
             if (meters::WallClock() - start > LONGEST_WAIT) throw std::runtime_error("No frame: " + game.Errors());
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -164,12 +169,16 @@ ChangeFigures MeasureSceneChanges(host::Window& window) {
     return figures;
 }
 
-void PrintPlay(host::Window& window, const Place& place) {
+void PrintPlay(host::Window& window, const Place& place, const Timing& floor) {
     meters::ResetPeakMemory();
     const PlayFigures play = place.game == GAME_TYPE::none ? MeasureWorld(window, place) : MeasureGame(window, place);
-    fmt::print("| {} | {:.1f} | {:.2f} | {:.2f} | {:.2f} / {:.2f} ms | {} | {:.0f} MiB | {:.0f} ms |\n", place.name,
-               play.framesPerSecond, play.cores, play.shadedScreens, play.meanUpdate, play.slowUpdate, play.drawCalls,
-               play.peakMemory, play.longestFrame);
+    // All threads' processor time over the frames drawn, against the floor of the screens that they shaded.
+    const double frameWork = 1000 * play.cores / play.framesPerSecond;
+    fmt::print(
+        "| {} | {:.1f} | {:.2f} | {:.2f} | {:.1f} ms / {:.1f} | {:.2f} / {:.2f} ms | {} | {:.0f} MiB | {:.0f} ms |\n",
+        place.name, play.framesPerSecond, play.cores, play.shadedScreens, frameWork,
+        frameWork / (floor.median * play.shadedScreens), play.meanUpdate, play.slowUpdate, play.drawCalls,
+        play.peakMemory, play.longestFrame);
 }
 
 void PrintChanges(const ChangeFigures& changes) {
@@ -184,23 +193,33 @@ void PrintChanges(const ChangeFigures& changes) {
                (settled + 1) * std::size(PLACES), SCENE_CHANGES, changes.memory.at(settled), changes.memory.back());
 }
 
-void PrintTables(const fs::path& installed, std::string_view only) {
+void PrintTables(const fs::path& installed, std::string_view only, glm::ivec2 size) {
     const auto wants = [&](std::string_view part) { return only.empty() || only == part; };
     const bool isPlace = std::ranges::any_of(PLACES, [&](const Place& place) { return place.name == only; });
     if (!wants("changes") && !wants("launch") && !isPlace) throw std::runtime_error(fmt::format("No part {}.", only));
     setenv("ALSOFT_DRIVERS", "null", true);  // sound is decoded and mixed, and goes nowhere
-    const VirtualDisplay display;
+    const VirtualDisplay display(size);
     const double firstFrame = wants("launch") ? SecondsToFirstFrame(display, installed) : 0;
-    const auto window = host::Window::Open(WIDTH, HEIGHT, false);
-    fmt::print("Drawn by {} under Xvfb, at {} x {}.\n\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-               WIDTH, HEIGHT);
+    const auto window = host::Window::Open(size.x, size.y, false);
+    // A window without OpenGL ES 3 has no context to name a renderer.
+    const std::string renderer = window->Renderer();
+    fmt::print("Drawn by {} under Xvfb, at {} x {}.\n", renderer.empty() ? "no OpenGL" : renderer, size.x, size.y);
+    const Timing floor = MeasureFloor(size.x, size.y);
+    const Timing plainCall = MeasurePlainCall(size.x, size.y);
+    fmt::print(
+        "The floor, one plain layer of {} x {} blended over another in memory on the first core, {}: {:.2f} ms "
+        "(quartiles "
+        "{:.2f} to {:.2f}); a call of one colour over all of it {:.2f} ms ({:.2f} to {:.2f}).\n\n",
+        size.x, size.y, engine::soft::DrawsWidely() ? "eight pixels at a time" : "one pixel at a time", floor.median,
+        floor.lowQuartile, floor.highQuartile, plainCall.median, plainCall.lowQuartile, plainCall.highQuartile);
 
     fmt::print(
-        "| in play | frames a second | cores | pixels shaded a frame, in screens | update, mean / 99th percentile "
-        "| draw calls | peak memory | longest frame |\n|---|---|---|---|---|---|---|---|\n"
-        "| **budget** | 60 | under 4 | | 1 / 3 ms | 60 | 300 MiB | |\n");
+        "| in play | frames a second | cores | pixels shaded a frame, in screens "
+        "| processor time a frame / against the floor | update, mean / 99th percentile "
+        "| draw calls | peak memory | longest frame |\n|---|---|---|---|---|---|---|---|---|\n"
+        "| **budget** | 60 | under 4 | | | 1 / 3 ms | 60 | 300 MiB | |\n");
     for (const Place& place : PLACES) {
-        if (wants(place.name)) PrintPlay(*window, place);
+        if (wants(place.name)) PrintPlay(*window, place, floor);
     }
 
     fmt::print("\n| figure | budget | measured |\n|---|---|---|\n");
@@ -216,6 +235,17 @@ void PrintTables(const fs::path& installed, std::string_view only) {
 int main(int argc, char** argv) {
     return host::ReportingFailure([&] {
         if (argc < 2) throw std::runtime_error("Start this with tools/bench/run.");
-        PrintTables(argv[1], argc > 2 ? argv[2] : "");
+        std::string only;
+        glm::ivec2 size{1280, 720};
+        for (int i = 2; i < argc; ++i) {
+            if (std::string_view(argv[i]) != "--size") {
+                only = argv[i];
+            } else if (++i < argc) {
+                size = host::ParseScreenSize(argv[i]);
+            } else {
+                throw std::runtime_error("--size takes a size such as 1280x720.");
+            }
+        }
+        PrintTables(argv[1], only, size);
     });
 }

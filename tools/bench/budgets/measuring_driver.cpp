@@ -27,6 +27,8 @@ struct EnoughMeasured {};
 
 MeasuringDriver::MeasuringDriver(host::Window& window) : _window(window) {
     options.engine.dataFolder = _dataFolder.Path();
+    options.engine.width = window.PixelSize().x;
+    options.engine.height = window.PixelSize().y;
 }
 
 MeasuringDriver::~MeasuringDriver() { Quit(); }

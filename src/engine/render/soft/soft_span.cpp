@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 // Both loops must round every sum and product on its own, so that they give the same pixels.
 #pragma clang fp contract(off)
@@ -39,7 +41,11 @@ glm::vec4 FlatColor(const Span& span) {
     return {span.color[0].at, span.color[1].at, span.color[2].at, span.color[3].at};
 }
 
-const bool HAS_WIDE_PATH = __builtin_cpu_supports("avx2");
+bool IsNarrowAsked(const char* asked) { return asked && std::string_view(asked) == "narrow"; }
+
+/// Where the processor has AVX2, but for VELVETPAW_SPANS=narrow, which draws as a processor without it does. Read
+/// once, at start.
+const bool HAS_WIDE_PATH = __builtin_cpu_supports("avx2") && !IsNarrowAsked(std::getenv("VELVETPAW_SPANS"));
 
 }  // namespace
 

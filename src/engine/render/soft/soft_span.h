@@ -71,7 +71,8 @@ void FillSpan(const Span& span, Pixel* row, int first, int end);
 /// The same one pixel at a time; and eight at a time (false when the processor cannot).
 void FillSpanPlainly(const Span& span, Pixel* row, int first, int end);
 bool FillSpanWidely(const Span& span, Pixel* row, int first, int end);
-/// Whether this processor fills spans eight pixels at a time.
+/// Whether spans are filled eight pixels at a time: where the processor can, unless VELVETPAW_SPANS=narrow asks for
+/// one at a time, as a processor without AVX2 fills them.
 bool DrawsWidely();
 
 }  // namespace engine::soft

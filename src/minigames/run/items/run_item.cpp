@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "foundation/common/numbers.h"
 #include "minigames/frame/game_art.h"
 #include "minigames/run/course/run_object_creator.h"
 #include "minigames/run/run_game_manager.h"
@@ -42,7 +43,10 @@ void RunItem::Dress() {
     switch (_type) {
         case RUNOBJECT_TYPE::JELLY_SMALL: picture = GameArt::Themed("jelly"); break;
         case RUNOBJECT_TYPE::JELLY_BIG:
-            picture = GameArt::Themed(fmt::format("jelly_{}", JELLY_COLOURS.at(_typeIndex)));
+            // An index beyond the colours names a picture without a colour word, which no atlas holds.
+            picture = DCommon::IsValidIndex(JELLY_COLOURS, _typeIndex)
+                          ? GameArt::Themed(fmt::format("jelly_{}", JELLY_COLOURS[_typeIndex]))
+                          : GameArt::FindThemed("jelly_");
             break;
         case RUNOBJECT_TYPE::COIN: picture = GameArt::Named("coin"); break;
         case RUNOBJECT_TYPE::BOX: picture = GameArt::Named(fmt::format("box_jelly_{}", game->Thema())); break;
@@ -103,7 +107,11 @@ void RunItemItem::Describe(Fields& fields) {
     fields("skeleton", _skeleton);
 }
 
-void RunItemItem::Dress() { _skeleton->SetAnimation(0, POWER_UP_ANIMATIONS.at(_typeIndex), true); }
+void RunItemItem::Dress() {
+    if (DCommon::IsValidIndex(POWER_UP_ANIMATIONS, _typeIndex)) {
+        _skeleton->SetAnimation(0, POWER_UP_ANIMATIONS[_typeIndex], true);
+    }
+}
 
 void RunItemItem::OnCollisionPlayer() {
     RunGameManager::instance()->OnSetItem(_typeIndex);
