@@ -31,11 +31,10 @@ constexpr int LEAST_ROWS_A_BAND = 8;
 /// drawing the house on 15 cores took a tenth to a sixth less with 4 or 6 threads than with 15, and a frame is still
 /// drawn in a few milliseconds.
 constexpr int MOST_THREADS = 4;
-/// Yet each thread beyond two costs processor time too: drawing the house and the garden on the whole machine, at
-/// 1280 x 720 and at 1920 x 1080, took 15.0 to 15.4 ms of processor time a frame on two threads against 17.6 to
-/// 19.1 ms on four, in 7.7 to 8.1 ms of wall time against 5.1 to 5.9 (frames taken by turns in one run). So the
-/// window's frames are drawn by as few threads as draw them well within a frame's time, chosen anew every half
-/// second from the bands' mean wall time.
+/// Yet each thread beyond two costs processor time too: drawing the house and the garden on the whole machine took
+/// 15.0 to 15.4 ms of processor time a frame on two threads against 17.6 to 19.1 ms on four, in 7.7 to 8.1 ms of wall
+/// time against 5.1 to 5.9 (frames taken by turns in one run). So the window's frames are drawn by as few threads as
+/// draw them well within a frame's time, chosen anew every half second from the bands' mean wall time.
 constexpr int LEAST_THREADS = 2;
 constexpr int FRAMES_A_CHOICE = 30;
 /// One more thread draws when the bands take more than 10 ms (of the 16.7 of a frame at 60 a second, besides the
