@@ -151,6 +151,7 @@ void ToyItem::ShowRug(bool show) {
 }
 
 void ToyItem::OnBoxTapped(void (ToyItem::*action)()) {
+    _userInput->waitsForTap = true;
     _boxTap.Dispose();
     _boxTap = _userInput->onRelease.Add(this, [this, action] {
         if (IsTouchInside()) (this->*action)();
@@ -228,6 +229,7 @@ void ToyItem::PlayOpeningEffect() {
 }
 
 void ToyItem::SetupDefalutUserInput() {
+    _userInput->waitsForTap = false;
     _userInput->RemoveAllListeners();
     _userInput->onPress.Add(this, &ToyItem::OnPress);
     _userInput->onRelease.Add(this, &ToyItem::OnRelease);

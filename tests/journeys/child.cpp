@@ -54,9 +54,11 @@ bool TapIfFree(Driver& game, const Selector& selector) {
 }
 
 /// No speech balloon, button or cat lies over that point of the world.
+/// No button and no cat takes a press there: a cat's ears and tail reach past its touch box.
 bool IsClear(Vec2 point) {
     return !EventSystem::Raycast(drive::FlipY(drive::WorldToScreen(point))) &&
-           !Physics::OverlapPoint(point, LayerMask::Of({TouchManager::LAYER_TARGET_A}));
+           !Physics::OverlapPoint(point, LayerMask::Of({TouchManager::LAYER_TARGET_A})) &&
+           !ContentSelectTouchManager::Instance()->LiftAt(point);
 }
 
 /// Scrolls to a thing on the floor, and taps it when nobody stands in the way.

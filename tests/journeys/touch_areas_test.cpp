@@ -1,7 +1,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "foundation/input/user_input.h"
 #include "journeys/journey.h"
+#include "journeys/touch_steps.h"
 #include "journeys/world_steps.h"
+#include "world/cats/cat_model.h"
 
 using namespace Tuvani::Velvetpaw;
 using namespace world_steps;
@@ -96,3 +100,161 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"HouseForSale", false, SavedState::AfterTutorial().GardenOpen()},
                     Case{"GardenForSale", true, SavedState::AfterTutorial().GardenOpen().InGarden()}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+namespace {
+
+using touch_steps::Pixels;
+using touch_steps::Reached;
+using touch_steps::Share;
+
+constexpr std::size_t PRESSES = 12;      // on the cat and as many on the thing, for each place of the cat
+constexpr float BESIDE = 0.25f;          // how far before or behind the thing's foot the cat stands
+constexpr double LEAST_SHARE = 0.9;      // of all the presses of one kind
+constexpr double LEAST_ON_A_TOY = 0.75;  // what moves before the press may take a few
+
+bool IsInside(glm::ivec2 pixel, const Rect& world) {
+    const Vec2 low = drive::WorldToScreen(world.min), high = drive::WorldToScreen(world.max);
+    return pixel.x >= std::min(low.x, high.x) && pixel.x <= std::max(low.x, high.x) &&
+           pixel.y >= std::min(low.y, high.y) && pixel.y <= std::max(low.y, high.y);
+}
+
+Pixels Within(const Pixels& pixels, const Rect& world) {
+    Pixels inside;
+    std::ranges::copy_if(pixels, std::back_inserter(inside), [&](glm::ivec2 pixel) { return IsInside(pixel, world); });
+    return inside;
+}
+
+struct Row {
+    std::string path;
+    Share thing[2];  // with the cat behind, in front
+    Share cat[2];
+};
+
+}  // namespace
+
+class WhatShowsTakesThePressLong : public TouchAreas {
+protected:
+    /// Stands the cat before or behind the thing (behind it, where most of the cat shows through), and presses
+    /// where each of them shows within the thing's touch area.
+    void Measure(const Item& item, bool inFront, CatModel& cat, Share& onThing, Share& onCat,
+                 std::size_t presses = PRESSES) {
+        const auto thing = Find(item.path).object;
+        const std::vector<Ref<Renderer>> body{cat.Skeleton()};
+        const float y = thing->Position().y + (inFront ? -BESIDE : BESIDE);
+        const auto seenAt = [&](float x) {
+            touch_steps::StandAlone(*this, cat, {x, y});
+            return touch_steps::SeenPixels(*this, body);
+        };
+        float x = item.area.Center().x;
+        if (!inFront) {
+            const float middle = x, quarter = item.area.Width() / 4;
+            std::size_t most = Within(seenAt(middle), item.area).size();
+            for (const float side : {middle - quarter, middle + quarter}) {
+                const std::size_t seen = Within(seenAt(side), item.area).size();
+                if (seen > most) std::tie(most, x) = std::pair(seen, side);
+            }
+        }
+        const Pixels catSeen = seenAt(x);
+        const auto pictures = touch_steps::PicturesOf(*thing);
+        const auto thingSeen = [&] {
+            return Within(touch_steps::Less(touch_steps::SeenPixels(*this, pictures), catSeen), item.area);
+        };
+        // What turns or flies about is looked at again before each press.
+        const Pixels first = thingSeen();
+        WaitSeconds(0.5);
+        const bool moves = touch_steps::Less(first, thingSeen()).size() > first.size() / 20;
+        const auto pressEach = [&](const std::function<Pixels()>& seen, Share& share, Reached wanted) {
+            const Pixels still = touch_steps::Spread(seen(), presses);
+            for (std::size_t i = 0; i < still.size(); ++i) {
+                const Pixels now = moves ? touch_steps::Spread(seen(), presses) : still;
+                if (i >= now.size()) break;
+                if (touch_steps::IsUnderHud(now[i])) continue;
+                ++share.pressed;
+                if (touch_steps::PressAt(*this, now[i], cat, *thing) != wanted) continue;
+                ++share.reached;
+                if (wanted == Reached::Cat) continue;
+                // A pressed toy swells, and its picture with it; a decoration takes no touch while it answers one.
+                WaitSeconds(0.5);
+                const auto input = thing->GetComponent<Zelva::UserInput>();
+                WaitUntil("it takes touches again", [&] { return input->IsActiveAndEnabled(); }, 10);
+            }
+        };
+        pressEach([&] { return Within(touch_steps::SeenPixels(*this, body), item.area); }, onCat, Reached::Cat);
+        pressEach(thingSeen, onThing, Reached::Thing);
+    }
+
+    Ref<CatModel> TheCat() { return Get<CatModel>(Cat(CAT_TYPE::orange)); }
+};
+
+// The child presses what it sees: a cat seen through the see-through parts of a toy is lifted, and the toy's own
+// pictures still take their presses, with the cat behind it and in front of it.
+TEST_P(WhatShowsTakesThePressLong, ForEveryToyAndDecorationAndACatBeforeAndBehindIt) {
+    GetParam().garden ? OpenGarden(*this, GetParam().state) : OpenHouse(*this, GetParam().state);
+    WaitSeconds(2);
+    const auto cat = TheCat();
+    std::vector<Row> rows;
+    for (const Item& item : Items()) {
+        BringIntoView(*this, item.path);
+        WaitSeconds(1.5);  // until the view rests
+        Row& row = rows.emplace_back(Row{item.path});
+        for (const bool inFront : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, the cat {}", item.path, inFront ? "in front" : "behind"));
+            Measure(item, inFront, *cat, row.thing[inFront], row.cat[inFront]);
+        }
+    }
+
+    std::string table =
+        "| toy or decoration | on it, cat behind | on it, cat in front | on the cat behind | "
+        "on the cat in front |\n|---|---|---|---|---|\n";
+    Share all[2][2];  // on the thing, on the cat; behind, in front
+    for (const Row& row : rows) {
+        table += fmt::format("| {} | {} | {} | {} | {} |\n", row.path.substr(row.path.rfind('/') + 1),
+                             row.thing[0].Text(), row.thing[1].Text(), row.cat[0].Text(), row.cat[1].Text());
+        for (const int inFront : {0, 1}) {
+            const char* where = inFront ? ", the cat in front" : ", the cat behind";
+            if (row.path.find("/Toy_") != std::string::npos) {
+                EXPECT_GE(row.thing[inFront].Ratio(), LEAST_ON_A_TOY) << row.path << where;
+                EXPECT_GE(row.cat[inFront].Ratio(), LEAST_ON_A_TOY) << row.path << where;
+            }
+            for (const int kind : {0, 1}) {
+                const Share& share = kind ? row.cat[inFront] : row.thing[inFront];
+                all[kind][inFront].reached += share.reached;
+                all[kind][inFront].pressed += share.pressed;
+            }
+        }
+    }
+    table += fmt::format("| all | {} | {} | {} | {} |\n", all[0][0].Text(), all[0][1].Text(), all[1][0].Text(),
+                         all[1][1].Text());
+    for (const auto& kind : all) {
+        for (const Share& share : kind) EXPECT_GE(share.Ratio(), LEAST_SHARE);
+    }
+    std::cout << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(, WhatShowsTakesThePressLong,
+                         testing::Values(Case{"House", false, SavedState::EverythingOwned()},
+                                         Case{"Garden", true, SavedState::EverythingOwned().InGarden()}),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+class SeenThroughTheSails : public WhatShowsTakesThePressLong {};
+
+// A cat called to the windmill stands behind it, its face between the sails.
+TEST_P(SeenThroughTheSails, ACatBehindTheWindmillIsLiftedWhereItShowsAndTheWindmillKeepsItsOwnPresses) {
+    OpenGarden(*this, GetParam().state);
+    WaitSeconds(2);
+    BringIntoView(*this, Toy(TOY_TYPE::windmill));
+    WaitSeconds(1.5);
+    const std::vector<Item> items = Items();
+    const auto windmill = std::ranges::find_if(items, [](const Item& item) { return item.path.ends_with("windmill"); });
+    ASSERT_NE(windmill, items.end());
+    Share onWindmill, onCat;
+    Measure(*windmill, false, *TheCat(), onWindmill, onCat, 30);
+    EXPECT_GE(onCat.pressed, 20);
+    EXPECT_GE(onCat.Ratio(), LEAST_SHARE) << onCat.Text();
+    EXPECT_GE(onWindmill.Ratio(), LEAST_SHARE) << onWindmill.Text();
+    std::cout << "the cat " << onCat.Text() << ", the windmill " << onWindmill.Text() << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeenThroughTheSails,
+                         testing::Values(Case{"Garden", true, SavedState::EverythingOwned().InGarden()}),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });

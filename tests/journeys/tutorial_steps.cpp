@@ -57,8 +57,8 @@ bool CareFor(Driver& game, CAT_TYPE type) {
     if (LevelOf(type) == BABY_LEVEL) return TapIfUncovered(game, BalloonOver(cat.world.x));
     // A grown cat that stands before the egg would take the tap, and is left to walk on.
     const Vec2 egg = cat.object->GetComponent<Collider>()->Bounds().Center();
-    return cat.object->GetComponent<UserInput>()->useClick &&
-           !ContentSelectTouchManager::Instance()->TakesPressAt(egg) && TapIfUncovered(game, Cat(type));
+    return cat.object->GetComponent<UserInput>()->useClick && !ContentSelectTouchManager::Instance()->LiftAt(egg) &&
+           TapIfUncovered(game, Cat(type));
 }
 
 bool FollowHand(Driver& game) {
@@ -84,7 +84,7 @@ bool TapPresent(Driver& game, const Selector& present) {
     if (!game.Sees(present)) return false;
     const Vec2 point = game.PointOf(present);
     const Vec2 world = Camera::Main()->ScreenToWorldPoint({point.x, static_cast<float>(Screen::Height()) - point.y});
-    if (!ContentSelectTouchManager::Instance()->TakesPressAt(world)) return TapIfSeen(game, present);
+    if (!ContentSelectTouchManager::Instance()->LiftAt(world)) return TapIfSeen(game, present);
     const float aside = point.x < static_cast<float>(Screen::Width()) / 2 ? 250.f : -250.f;
     game.Drag(point, point + Vec2(aside, 60));
     return true;

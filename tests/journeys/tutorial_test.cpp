@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "journeys/journey.h"
+#include "journeys/touch_steps.h"
 #include "journeys/tutorial_steps.h"
 #include "journeys/world_steps.h"
 #include "toys/toy_item.h"
@@ -289,6 +290,9 @@ TEST_P(RestlessTutorialLong, ComesToItsEndAllTheSame) {
         chance() % 2 ? Tap(point) : Drag(point, anywhere(), 0.2);
         return false;
     });
+    // Its last taps may have opened the games once they were there, and started one.
+    WaitSeconds(3);
+    if (IsLoading() || Scene() != GameData::ContentSelectInsideScene) Interrupt(true);
     PlayUntil(*this, "a free house", [&] { return Count(With("PopupUIBase")) == 0; });
     ExpectGraduated();
 }
@@ -332,4 +336,26 @@ TEST_F(Tutorial, TheLiftedButtonAndItsHandFollowTheScreensShape) {
         if (lesson.lessonsAfter == 3) PlayTutorial(*this);
         Quit();
     }
+}
+
+// The cat stays while it is tapped, since each tap lifts it and sets it down again.
+TEST_F(Tutorial, ThePresentOfTheSecondLessonOpensWithinThreeTapsWithACatPutOverIt) {
+    OpenHouse(*this, SavedState().Cat(strawberry).BoxedToy(TOY_TYPE::combine).Coins(10).LessonsDone(1));
+    const Selector present = Selector("Gift*").Under("Toy_combine");
+    WaitFor(present);
+    CarryCat(*this, strawberry, Find(present).world + Vec2(0, -0.6f));
+    WaitSeconds(0.5);
+    const Vec2 point =
+        touch_steps::Middle(*this, touch_steps::Hidden(*this, {Get<CatModel>(Cat(strawberry))->Skeleton()},
+                                                       touch_steps::PicturesOf(*Find(Toy(TOY_TYPE::combine)).object)));
+
+    int taps = 0;
+    while (taps < 3 && !Heard("contents_giftbox_open")) {
+        Tap(point);
+        ++taps;
+        WaitSeconds(1);
+    }
+    EXPECT_TRUE(Heard("contents_giftbox_open")) << "after " << taps << " taps";
+    WaitSeconds(2);
+    EXPECT_TRUE(Get<ToyItem>(Toy(TOY_TYPE::combine))->IsOpen());
 }

@@ -3,10 +3,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "journeys/journey.h"
 #include "journeys/showcase_steps.h"
+#include "journeys/touch_steps.h"
 #include "toys/toy_item.h"
+#include "world/cats/cat_egg_model.h"
 #include "world/cats/cat_model.h"
+#include "world/touch/content_select_touch_manager.h"
 #include "world/touch/touch_manager.h"
 
 using namespace Tuvani::Velvetpaw;
@@ -130,6 +134,71 @@ TEST_F(WorldTouch, ATapOnACatInFrontOfAToyForSaleLiftsOnlyTheCat) {
     EXPECT_TRUE(Heard(fmt::format("contents_{}_select", GetStringCatSoundkey(CAT_TYPE::orange)))) << "lifted";
     EXPECT_EQ(Coins(), COINS);
     EXPECT_FALSE(IsOwned(TOY_TYPE::ballpool));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int TAPS = 3;
+
+class Covered : public WorldTouch {
+protected:
+    /// Taps there once a second, and counts the taps until `done` holds; 0 when it never does.
+    int TapsUntil(Vec2 screen, const std::function<bool()>& done, int most = TAPS) {
+        for (int tap = 1; tap <= most; ++tap) {
+            Tap(screen);
+            WaitSeconds(1);
+            if (done()) return tap;
+        }
+        return 0;
+    }
+
+    /// A point of the screen where these cats are seen in front of the thing's picture.
+    Vec2 WhereCovered(std::initializer_list<CAT_TYPE> cats, const Selector& thing) {
+        std::vector<Ref<Renderer>> front;
+        for (const CAT_TYPE type : cats) front.push_back(Get<CatModel>(Cat(type))->Skeleton());
+        return touch_steps::Middle(*this,
+                                   touch_steps::Hidden(*this, front, touch_steps::PicturesOf(*Find(thing).object)));
+    }
+
+    static std::string Lifted(CAT_TYPE type) { return fmt::format("contents_{}_select", GetStringCatSoundkey(type)); }
+};
+
+// A small child taps again where it tapped: a cat that a tap lifted and set back lets the next tap through.
+TEST_F(Covered, AToyForSaleUnderACatIsBoughtByTheSecondTapAndNeverByTheFirst) {
+    OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::sandbag).Coins(COINS));
+    CarryCat(*this, CAT_TYPE::orange, Find(Selector("Gift*").Under("Toy_ballpool")).world + Vec2(0, -0.6f));
+    WaitSeconds(1);
+    const Vec2 point = WhereCovered({CAT_TYPE::orange}, Toy(TOY_TYPE::ballpool));
+
+    ForgetHistory();
+    Tap(point);
+    WaitSeconds(1);
+    EXPECT_TRUE(Heard(Lifted(CAT_TYPE::orange)));
+    EXPECT_EQ(Coins(), COINS) << "nothing is bought by a touch that lifted a cat";
+    EXPECT_EQ(TapsUntil(point, [&] { return IsOwned(TOY_TYPE::ballpool); }, TAPS - 1), 1);
+    EXPECT_EQ(Coins(), COINS - Price(TOY_TYPE::ballpool));
+}
+
+TEST_F(Covered, AnEggBehindTwoCatsTakesEveryTapAfterTheFirst) {
+    OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::sandbag).Egg(CAT_TYPE::cheese, std::chrono::hours(24)));
+    const auto egg = Get<CatModel>(Cat(CAT_TYPE::cheese));
+    const Vec2 foot = egg->Object()->Position();
+    CarryCat(*this, CAT_TYPE::orange, foot + Vec2(0.15f, -0.3f));
+    CarryCat(*this, CAT_TYPE::sherbet, foot + Vec2(-0.15f, -0.15f));
+    WaitSeconds(1);
+    const Vec2 point = WhereCovered({CAT_TYPE::orange, CAT_TYPE::sherbet}, Cat(CAT_TYPE::cheese));
+
+    ForgetHistory();
+    Tap(point);
+    WaitSeconds(1);
+    EXPECT_TRUE(Heard(Lifted(CAT_TYPE::orange)) || Heard(Lifted(CAT_TYPE::sherbet)));
+    EXPECT_EQ(TapsUntil(point, [&] { return egg->catData->crackCount > 0; }, 1), 1) << "the second tap cracks it";
+    EXPECT_EQ(TapsUntil(
+                  point, [&] { return egg->catData->level > EGG_LEVEL; }, CatEggModel::TAPS_TO_HATCH),
+              2)
+        << "and it hatches after as many taps as any egg";
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ Color Straight(const glm::vec4& color) {
 
 int TileCount(int pixels) { return (pixels + Texture::TILE_SIZE - 1) / Texture::TILE_SIZE; }
 
+int BlockCount(int pixels) { return (pixels + Texture::OPAQUE_BLOCK - 1) / Texture::OPAQUE_BLOCK; }
+
+constexpr std::uint8_t HALF_OPAQUE = 128;
+
 }  // namespace
 
 Pixel Pixel::From(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -73,6 +77,7 @@ std::span<Pixel> Texture::EditPixels() {
     LoadPixels();
     _file.clear();
     _cover.clear();
+    _opaque.clear();
     return _pixels;
 }
 
@@ -145,6 +150,24 @@ std::string Texture::CoverMap() const {
     std::string digits;
     for (const Cover cover : _cover) digits += static_cast<char>('0' + static_cast<int>(cover));
     return digits;
+}
+
+bool Texture::IsOpaqueNear(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return false;
+    if (_opaque.empty() || _opaqueVersion != _version) MeasureOpacity();
+    return _opaque[x / OPAQUE_BLOCK + y / OPAQUE_BLOCK * BlockCount(_width)];
+}
+
+void Texture::MeasureOpacity() const {
+    const int columns = BlockCount(_width);
+    _opaque.assign(static_cast<std::size_t>(columns) * BlockCount(_height), false);
+    _opaqueVersion = _version;
+    ReadRows([&](int y, std::span<const Pixel> row) {
+        const std::size_t first = static_cast<std::size_t>(y / OPAQUE_BLOCK) * columns;
+        for (int x = 0; x < _width; ++x) {
+            if (row[x].a >= HALF_OPAQUE) _opaque[first + x / OPAQUE_BLOCK] = true;
+        }
+    });
 }
 
 void Texture::MeasureCover() const {

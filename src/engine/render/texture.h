@@ -85,9 +85,15 @@ public:
     /// The same as a digit for each tile.
     std::string CoverMap() const;
 
+    /// Whether the square of OPAQUE_BLOCK texels that holds this texel has one that is at least half opaque: what a
+    /// finger can be told to touch. Measured when first asked, from a lazy texture's file without keeping its pixels.
+    static constexpr int OPAQUE_BLOCK = 4;
+    bool IsOpaqueNear(int x, int y) const;
+
 private:
     void LoadPixels() const;
     void MeasureCover() const;
+    void MeasureOpacity() const;
 
     int _width;
     int _height;
@@ -95,6 +101,8 @@ private:
     std::filesystem::path _file;
     mutable std::vector<Pixel> _pixels;
     mutable std::vector<Cover> _cover;
+    mutable std::vector<bool> _opaque;  // a block each, row by row from the bottom
+    mutable int _opaqueVersion = 0;
 };
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include "engine/core/application.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/picking.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
 
@@ -91,19 +94,43 @@ void InputManager::HandleTouch(const Touch& touch) {
 
 float InputManager::TapReach() { return Input::TapReach(2 * MainCamera()->orthographicSize); }
 
-Ref<UserInput> InputManager::PressableAt(Vec2 point) {
+Ref<UserInput> InputManager::PressableAt(Vec2 point, float reach) {
     CleanNullTargets();
     const auto hit = std::ranges::find_if(_inputTargetList, [&](const auto& input) {
         return (input->useClick || input->useDrag) && input->Interactable() &&
-               input->TouchCollider()->OverlapPoint(point);
+               input->TouchCollider()->OverlapPoint(point) && ShowsAt(*input->Object(), point, reach);
     });
     return hit != _inputTargetList.end() ? *hit : nullptr;
 }
 
+bool InputManager::ShowsAt(const SceneObject& object, Vec2 point, float reach) {
+    if (reach == ANYWHERE) return true;
+    // A renderer belongs to the nearest object above it that takes touches.
+    const auto isOwn = [&](const Renderer& renderer) {
+        if (dynamic_cast<const ParticleSystem*>(&renderer) || renderer.inCanvas) return false;
+        for (Ref<SceneObject> above = renderer.Object(); above && above.Get() != &object; above = above->Parent()) {
+            if (above->GetComponent<UserInput>() || (FrontTouch && FrontTouch->TouchesApart(*above))) return false;
+        }
+        return true;
+    };
+    bool hasPictures = false;
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->IsActiveAndEnabled() || !isOwn(*renderer)) continue;
+        hasPictures = true;
+        if (DrawsOpaqueAt(*renderer, point, reach)) return true;
+    }
+    return !hasPictures;
+}
+
 void InputManager::Press(const Touch& touch, Vec2 point) {
-    const Ref<UserInput> hit = PressableAt(point);
-    if (!hit || (FrontTouch && FrontTouch->TakesPressAt(point)))
-        return OnTouchStartEvent.Invoke(ETouchType::None, point);
+    // What is drawn right under the finger comes first; a near miss counts only where nothing is.
+    Ref<UserInput> hit;
+    for (const float reach : REACHES) {
+        if (FrontTouch && FrontTouch->TakesPressAt(point, reach))
+            return OnTouchStartEvent.Invoke(ETouchType::None, point);
+        if ((hit = PressableAt(point, reach))) break;
+    }
+    if (!hit) return OnTouchStartEvent.Invoke(ETouchType::None, point);
 
     const Ref<UserInput> target = _inputTarget = hit;
     _targetFingerID = touch.fingerId;

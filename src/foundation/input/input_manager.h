@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <limits>
+
 #include "foundation/input/user_input.h"
 #include "foundation/singleton/singleton.h"
 
@@ -15,8 +18,11 @@ namespace Zelva {
 /// carry. The layer above fills it.
 class IFrontTouch {
 public:
-    /// Whether a press here is its own, so that nothing behind it is pressed.
-    virtual bool TakesPressAt(Vec2 point) = 0;
+    /// Whether a press here is its own, so that nothing behind it is pressed: where it shows within `reach`.
+    virtual bool TakesPressAt(Vec2 point, float reach) = 0;
+    /// Whether the object takes its own touches, so that its pictures are not those of an object that it stands in
+    /// (a cat seated on a toy).
+    virtual bool TouchesApart(const SceneObject& object) const = 0;
 
 protected:
     ~IFrontTouch() = default;
@@ -38,8 +44,19 @@ public:
     void SortByZOrder();
     void Sort(const std::function<bool(Ref<UserInput>, Ref<UserInput>)>& comesFirst);
     void CleanNullTargets();
-    /// What a press at this point in the world would press, unless FrontTouch takes it.
-    Ref<UserInput> PressableAt(Vec2 point);
+    /// What a press at this point in the world would press, unless FrontTouch takes it: the first in the order of
+    /// presses whose touch area holds the point and that shows there, within `reach`.
+    Ref<UserInput> PressableAt(Vec2 point, float reach = 0);
+    /// Whether the object shows at the point: where one of its own pictures is drawn opaque, within `reach`, or
+    /// anywhere when it has none or the reach is ANYWHERE. Its own are its renderers and those of its children, but not
+    /// effects, nor those of a child that takes its own touches.
+    bool ShowsAt(const SceneObject& object, Vec2 point, float reach);
+    /// A press goes first to what is drawn right under the finger; where nothing is, to what is drawn this near, in
+    /// world units (what a fingertip covers beside the point it is read as); and where nothing is drawn that near
+    /// either, to whatever holds the point in its touch area, as an empty spot in the middle of a swing.
+    static constexpr float FINGERTIP = 0.06f;
+    static constexpr float ANYWHERE = std::numeric_limits<float>::infinity();
+    static constexpr std::array<float, 3> REACHES{0, FINGERTIP, ANYWHERE};
     /// Lets go of the pressed object. It is no tap, so it buys, opens or switches nothing.
     void InputRelease();
     /// Only inside a release: the finger has lifted where it went down. A press that became a drag of the object, of

@@ -48,6 +48,9 @@ public:
 
     bool useClick = false;
     bool useDrag = false;
+    /// A child must tap it to go on, as a present, an egg or a toy for sale: what stands over it lets taps through
+    /// to it sooner than it would anything else.
+    bool waitsForTap = false;
     bool IsEnter = false;
     bool IsClicked = false;
     Vec2 StartPosition;

@@ -34,7 +34,7 @@ void CatEggModel::Init(Ref<Velvetpaw::CatModel> catModel) {
 }
 
 void CatEggModel::Release() {
-    _catModel->UserInput->useClick = false;
+    _catModel->UserInput->useClick = _catModel->UserInput->waitsForTap = false;
     _catModel->UserInput->onPress.Remove(this);
     _catModel->UserInput->onRelease.Remove(this);
     SetEnabled(false);
@@ -52,7 +52,7 @@ void CatEggModel::Refresh() {
 
 void CatEggModel::OnInput() {
     if (std::exchange(_isOpen, true)) return;
-    _catModel->UserInput->useClick = true;
+    _catModel->UserInput->useClick = _catModel->UserInput->waitsForTap = true;
     _catModel->UserInput->onPress.Add(this, &CatEggModel::OnPress);
     _catModel->UserInput->onRelease.Add(this, &CatEggModel::OnRelease);
 }

@@ -43,6 +43,7 @@ public:
 
     /// Switches the touch box.
     void SetInteraction(bool active);
+    Ref<BoxCollider> TouchBox() const { return _box; }
     void SetSortingOrder(int value);
     /// A toy has let it go.
     void QuitToy();

@@ -4,13 +4,16 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/picking.h"
 #include "engine/render/sorting_group.h"
 #include "engine/scene/scenes.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "foundation/common/geometry.h"
 #include "foundation/effects/d_effect_manager.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/input/user_input.h"
 #include "foundation/resolution/resolution_manager.h"
+#include "world/cats/cat_manager.h"
 #include "world/cats/cat_model.h"
 #include "world/content_select_nav_mesh.h"
 #include "world/current_world.h"
@@ -25,6 +28,8 @@ constexpr float EDGE_BEGINS = 0.75f;  // as a share of the view's half width
 constexpr float EDGE_FORCE = 100;
 constexpr float WHOLE_HOUSE_OVERSHOOT = 0.3f;
 constexpr const char* TOUCH_EFFECT = "world/touch";
+/// A cat that a tap set back hands on the taps that follow within this while, in seconds, one after the other.
+constexpr double HANDS_OVER_FOR = 3;
 
 Vec2 HalfView() { return ResolutionManager::Instance()->GameRealSize(); }
 
@@ -144,6 +149,9 @@ void ContentSelectTouchManager::OnPress(Vec2 point) {
     _isDrag = !Util::IsTouchOverUI();
     if (!_isDrag) return;
     _target = LiftAt(point);
+    if (_setBack && (_target || std::ranges::none_of(InputManager::REACHES,
+                                                     [&](float reach) { return PickAt(point, reach) == _setBack; })))
+        _setBack = nullptr;
     if (!_target) return _cameraMovement->OnPress(point);
     _point->SetPosition(GetCatBoundaryPosition(point));
     _target->OnPress(point);
@@ -157,18 +165,44 @@ void ContentSelectTouchManager::OnDrag(Vec2 point) {
 }
 
 void ContentSelectTouchManager::OnRelease(Vec2 point) {
-    if (!_target) return _cameraMovement->OnRelease(point);
+    if (!_target) {
+        _setBackTime = Time::Real();  // a tap handed on hands on the next one too
+        return _cameraMovement->OnRelease(point);
+    }
+    // Lifted and let go without moving: the cat stands where it stood, and may stand over what waits for a tap. A
+    // cat let go on a door may be gone once it is let go.
+    const bool moved = _target->WasCarried();
     _target->OnRelease(point);
+    _setBack = moved ? nullptr : _target;
+    _setBackTime = Time::Real();
 }
 
-bool ContentSelectTouchManager::TakesPressAt(Vec2 point) { return _dragOn && LiftAt(point); }
+bool ContentSelectTouchManager::TakesPressAt(Vec2 point, float reach) { return _dragOn && LiftAt(point, reach); }
+
+bool ContentSelectTouchManager::TouchesApart(const SceneObject& object) const {
+    return static_cast<bool>(object.GetComponent<CatModel>());
+}
+
+Ref<TouchObject> ContentSelectTouchManager::LiftAt(Vec2 point) const {
+    for (const float reach : InputManager::REACHES) {
+        if (PickAt(point, reach) || InputManager::Instance()->PressableAt(point, reach)) return LiftAt(point, reach);
+    }
+    return nullptr;
+}
+
+// A small child taps again and again where it tapped: a cat that the last tap lifted and set back over a present,
+// an egg or a toy for sale lets the next taps through to it, or the child could never reach it.
+bool ContentSelectTouchManager::HandsOver(const Ref<TouchObject>& cat, const Ref<UserInput>& under) const {
+    return cat == _setBack && under->waitsForTap && Time::Real() - _setBackTime <= HANDS_OVER_FOR;
+}
 
 // One touch has one receiver: a cat and a toy, or anything else that takes presses, share the finger by how they are
 // drawn. The one in front takes it, and the cat where both stand level.
-Ref<TouchObject> ContentSelectTouchManager::LiftAt(Vec2 point) const {
-    const Ref<TouchObject> picked = PickAt(point);
-    const Ref<UserInput> other = picked ? InputManager::Instance()->PressableAt(point) : nullptr;
+Ref<TouchObject> ContentSelectTouchManager::LiftAt(Vec2 point, float reach) const {
+    const Ref<TouchObject> picked = PickAt(point, reach);
+    const Ref<UserInput> other = picked ? InputManager::Instance()->PressableAt(point, reach) : nullptr;
     if (!other) return picked;
+    if (HandsOver(picked, other)) return nullptr;
     const auto cat = picked->GetComponent<CatModel>();
     const auto group = other->Object()->GetComponentInChildren<SortingGroup>();
     const int catOrder = cat->sortingGroup->sortingOrder;
@@ -178,13 +212,25 @@ Ref<TouchObject> ContentSelectTouchManager::LiftAt(Vec2 point) const {
     return isInFront ? picked : nullptr;
 }
 
-// Only the cat in front counts, so an egg or a baby hides those behind it.
-Ref<TouchObject> ContentSelectTouchManager::PickAt(Vec2 point) const {
+// Only the cat in front counts, so an egg or a baby hides those behind it. Each counts only where it shows, and
+// wherever its body shows, as its ears and its tail reach past its touch box.
+Ref<TouchObject> ContentSelectTouchManager::PickAt(Vec2 point, float reach) const {
     Ref<CatModel> front;
-    for (const auto& hit : Physics::OverlapPointAll(point, _layerMask)) {
-        if (hit->Object()->GetLayer().Name() == TouchManager::LAYER_TARGET_F) return {};
-        const auto cat = hit->GetComponent<CatModel>();
+    const auto consider = [&](const Ref<CatModel>& cat) {
         if (cat && (!front || cat->Object()->Position().y < front->Object()->Position().y)) front = cat;
+    };
+    const Ref<InputManager> input = InputManager::Instance();
+    for (const auto& hit : Physics::OverlapPointAll(point, _layerMask)) {
+        if (!input->ShowsAt(*hit->Object(), point, reach)) continue;
+        if (hit->Object()->GetLayer().Name() == TouchManager::LAYER_TARGET_F) return {};
+        consider(hit->GetComponent<CatModel>());
+    }
+    if (const auto cats = CatManager::Instance(); cats && reach != InputManager::ANYWHERE) {
+        for (const auto& cat : cats->CatModels) {
+            const Ref<BoxCollider> box = cat ? cat->TouchBox() : nullptr;
+            const auto skeleton = box && box->IsActiveAndEnabled() ? cat->Skeleton() : nullptr;
+            if (skeleton && skeleton->IsActiveAndEnabled() && DrawsOpaqueAt(*skeleton, point, reach)) consider(cat);
+        }
     }
     if (!front || front->catData->level < GROWN_LEVEL) return {};
     const auto picked = front->GetComponent<TouchObject>();

@@ -34,11 +34,13 @@ public:
     Vec2 GetNavRandomPosition(Vec2 orizin, float dist) const;
     /// Lets carried cats reach the bottom of a screen that is taller than the design.
     void BoundaryResolution();
-    /// The cat in front at this point in the world, if it may be picked up.
-    Ref<TouchObject> PickAt(Vec2 point) const;
-    /// The same, unless a toy or anything else that takes presses is drawn in front of it there.
+    /// The cat in front among those that show at this point in the world, within `reach`, if it may be picked up.
+    Ref<TouchObject> PickAt(Vec2 point, float reach = 0) const;
+    /// What a press here lifts: the cat that shows at the point, unless a toy or anything else that takes presses is
+    /// drawn in front of it there; only where nothing is drawn at the point, one drawn a fingertip from it.
     Ref<TouchObject> LiftAt(Vec2 point) const;
-    bool TakesPressAt(Vec2 point) override;
+    bool TakesPressAt(Vec2 point, float reach) override;
+    bool TouchesApart(const SceneObject& object) const override;
     /// One frame of following the mouse, in place of the finger.
     void OnEditorUpdate();
     /// The sparkle of a touch, at a point in the world.
@@ -56,13 +58,18 @@ private:
     void ScrollAtEdge();
     void FitFirstRoomToView();
     void OnViewResized();
+    Ref<TouchObject> LiftAt(Vec2 point, float reach) const;
+    /// Whether the cat was set back where it stood by the tap before, over something that waits for a tap.
+    bool HandsOver(const Ref<TouchObject>& cat, const Ref<UserInput>& under) const;
 
     Ref<ContentSelectNavMesh> _navMesh;
     Ref<CameraMovement> _cameraMovement;
     std::vector<Ref<BoxCollider>> _camera_boundrays;
     std::vector<Ref<BoxCollider>> _cat_boundrays;
     Ref<SceneObject> _point;
-    Ref<TouchObject> _target;  // empty while the finger drags the camera
+    Ref<TouchObject> _target;   // empty while the finger drags the camera
+    Ref<TouchObject> _setBack;  // lifted by the last tap, and put down again where it stood
+    double _setBackTime = 0;    // real seconds
     LayerMask _layerMask;
     std::optional<int> _fingerID;
     float _stretch = 0;  // what the cat boxes have been given so far

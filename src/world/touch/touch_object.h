@@ -18,6 +18,8 @@ public:
 
     /// The last press was short, and did not move.
     bool isTap() const { return _isTap; }
+    /// The finger has moved it since the last press.
+    bool WasCarried() const { return _isDrag; }
     /// A blocked object is never picked up.
     bool Block() const { return _block; }
     void SetBlock(bool block) { _block = block; }

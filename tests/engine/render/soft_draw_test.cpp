@@ -426,15 +426,19 @@ TEST_F(SoftDrawTest, DrawsAsTheDeviceDoes) {
     }
 }
 
-// Pages at every kind of scale, turn and tint over one another, in several passes with masks and clips.
-TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
+// Pages at every kind of scale, turn and tint over one another, in several passes with masks and clips, on a small
+// target and on screens of the sizes that people play at, where the pictures keep their size in pixels.
+class SoftDrawBusyTest : public SoftDrawTest, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(SoftDrawBusyTest, DrawsABusySceneAsTheDeviceDoes) {
+    const glm::ivec2 size = GetParam();
     std::mt19937 random(20261229);
     const auto between = [&](float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
     };
     const auto byte = [&] { return static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(random)); };
     std::vector<TexturePtr> pages;
-    Scene scene{320, 240};
+    Scene scene{size.x, size.y};
     for (int i = 0; i < 6; ++i) {
         pages.push_back(BusyTexture(32 << (i % 3), 48 << (i % 2), 10 + i, i % 2 == 1));
         scene.mipmapped[pages.back().get()] = i >= 3;
@@ -442,9 +446,11 @@ TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
     const std::array<float, 8> scales{0.2f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f, 3.0f};
     for (int p = 0; p < 3; ++p) {
         RenderPass pass;
-        pass.viewport = p == 0 ? Rect{{0, 0}, {320, 240}}
-                               : Rect{{between(0, 60), between(0, 40)}, {between(200, 320), between(150, 240)}};
-        pass.view = {{0, 0}, {between(250, 400), between(180, 300)}};
+        const Vec2 stretch = Vec2(size) / Vec2(320, 240);  // the pixels of the smallest target in one of these
+        pass.viewport = p == 0 ? Rect{{0, 0}, Vec2(size)}
+                               : Rect{Vec2{between(0, 60), between(0, 40)} * stretch,
+                                      Vec2{between(200, 320), between(150, 240)} * stretch};
+        pass.view = {{0, 0}, Vec2{between(250, 400), between(180, 300)} * stretch};
         if (p == 1) pass.clear = Color{0.1f, 0.2f, 0.3f, 0.5f};
         for (int b = 0; b < 12; ++b) {
             std::vector<TexturePtr> chosen;
@@ -455,7 +461,10 @@ TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
                 for (const TexturePtr& page : chosen) batch.pages.push_back({page, scene.mipmapped[page.get()], true});
                 batch.clip = {{-1e6f, -1e6f}, {1e6f, 1e6f}};
             }
-            if (b % 6 == 5) batch.clip = {{between(0, 100), between(0, 80)}, {between(150, 300), between(120, 250)}};
+            if (b % 6 == 5) {
+                batch.clip = {Vec2{between(0, 100), between(0, 80)} * stretch,
+                              Vec2{between(150, 300), between(120, 250)} * stretch};
+            }
             batch.solid = b % 3 == 0;
             batch.first = batch.solid && b % 2 == 0;  // drawn first, and then in front of the others
             if (b == 3) batch.stencil = {.writeBits = 4, .value = 4, .cutoff = 0.3f};
@@ -469,7 +478,7 @@ TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
                 if (mipmapped && (scale == 0.5f || scale == 0.25f)) scale *= 1.01f;  // not on the edge of a level
                 const Vec2 uvMin(between(0, 0.3f), between(0, 0.3f)), uvMax(between(0.6f, 1), between(0.6f, 1));
                 const Vec2 size = texture.Size() * (uvMax - uvMin) * scale;
-                const Vec2 at(between(-20, 300), between(-20, 220));
+                const Vec2 at = Vec2{between(-20, 300), between(-20, 220)} * stretch;
                 const bool isFaded = q % 3 == 1;
                 const std::uint8_t alpha = isFaded ? byte() : 255;
                 const auto premultiplied = [&](std::uint8_t c) { return static_cast<std::uint8_t>(c * alpha / 255); };
@@ -493,6 +502,12 @@ TEST_F(SoftDrawTest, DrawsABusySceneAsTheDeviceDoes) {
     for (const std::uint8_t count : counts) fragments += count;
     EXPECT_EQ(fragments, CountWithDevice(scene));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SoftDrawBusyTest,
+                         testing::Values(glm::ivec2(320, 240), glm::ivec2(1280, 720), glm::ivec2(1920, 1080)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST(SoftDrawingTest, LeavesOutATriangleWithACornerThatThePassHasNot) {
     Scene scene{8, 8};
@@ -530,6 +545,9 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
             line = span.isFlat ? soft::Span::Line{between(-0.1f, 1.1f)}
                                : soft::Span::Line{between(-0.1f, 1.1f), between(-0.05f, 0.05f), between(-0.2f, 0.2f)};
         }
+        if (!span.isFlat && i % 3 == 0) {
+            for (soft::Span::Line& line : span.color) line.dx = 0;  // a gradient from top to bottom
+        }
         if (span.isFlat && i % 2 == 0) {
             span.isWhite = true;
             for (soft::Span::Line& line : span.color) line = {1};
@@ -547,6 +565,24 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
         ++drawn;
     }
     EXPECT_EQ(drawn, 2000);
+}
+
+// Veils and fades blend one colour over what is there, eight pixels at a time where they can.
+TEST(SoftSpanTest, BlendingAColourEightAtATimeGivesWhatOneAtATimeDoes) {
+    std::mt19937 random(11);
+    const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+    for (int i = 0; i < 500; ++i) {
+        const std::uint8_t alpha = i % 7 == 0 ? 0 : byte();
+        const auto premultiplied = [&] { return static_cast<std::uint8_t>(byte() * alpha / 255); };
+        const Pixel color{premultiplied(), premultiplied(), premultiplied(), alpha};
+        std::vector<Pixel> plain(40);
+        for (Pixel& p : plain) p = {byte(), byte(), byte(), byte()};
+        std::vector<Pixel> wide = plain;
+        const int first = static_cast<int>(random() % 12), end = first + static_cast<int>(random() % 28);
+        for (int x = first; x < end; ++x) plain[x] = soft::Blend(color, plain[x]);
+        if (!soft::BlendColorWidely(color, wide.data(), first, end)) GTEST_SKIP() << "No wide path on this processor";
+        ASSERT_EQ(plain, wide) << "span " << i;
+    }
 }
 
 // How the bench measures a processor without AVX2 on one that has it: the same test, run again with the narrow path

@@ -427,7 +427,7 @@ void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, 
         if (!isBlended || color.a == 255) {
             std::fill(row + first, row + end, color);
         } else {
-            for (int x = first; x < end; ++x) row[x] = Blend(color, row[x]);
+            BlendColor(color, row, first, end);
         }
         return;
     }

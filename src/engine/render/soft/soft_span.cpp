@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -36,6 +37,12 @@ Pixel ToPixel(const glm::vec4& color) { return {ToByte(color.r), ToByte(color.g)
 Pixel TintedPixel(Pixel t, const glm::vec4& tint) { return ToPixel(Channels(t) * tint); }
 
 float Along(const Span::Line& line, float fx) { return line.at + line.dx * fx + line.row; }
+
+/// Whether no colour changes along the row, so that every pixel has the colour of the first: at + 0 * fx + row is
+/// at + row wherever fx is a number, and not a number in every pixel where it is not.
+bool IsOneColorAlongTheRow(const Span& span) {
+    return std::ranges::all_of(span.color, [](const Span::Line& line) { return line.dx == 0; });
+}
 
 glm::vec4 FlatColor(const Span& span) {
     return {span.color[0].at, span.color[1].at, span.color[2].at, span.color[3].at};
@@ -113,11 +120,10 @@ WIDE void StorePixels(Pixel* at, __m256i inside, bool isWhole, __m256i pixels) {
     _mm256_maskstore_epi32(reinterpret_cast<int*>(at), inside, pixels);
 }
 
-/// (a * (256 - weight) + b * weight + 128) / 256 in each 16 bits.
-WIDE __m256i Lerp16(__m256i a, __m256i b, __m256i weight) {
-    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), weight)),
-                                         _mm256_mullo_epi16(b, weight));
-    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+/// (a * (256 - weight) + b * weight + 128) / 256 in each 16 bits, given the weights times 128. That is
+/// a + ((b - a) * weight + 128) / 256 rounded down, which one rounded high product gives: (d * w * 128 + 2^14) >> 15.
+WIDE __m256i Lerp16(__m256i a, __m256i b, __m256i weight128) {
+    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), weight128));
 }
 
 /// As ToByte does, eight at a time.
@@ -128,7 +134,9 @@ WIDE __m256i ToBytes(__m256 color) {
 
 /// Eight channels of 32 bits, as TintedPixel does.
 WIDE __m256i Tint32(__m256i channels, __m256 tint) {
-    const __m256 texel = _mm256_and_ps(_mm256_div_ps(_mm256_cvtepi32_ps(channels), _mm256_set1_ps(255.0f)),
+    // Times the reciprocal rather than divided: the two differ in the last bit for some channels, never in the bits
+    // that a texel keeps.
+    const __m256 texel = _mm256_and_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(channels), _mm256_set1_ps(1.0f / 255.0f)),
                                        _mm256_castsi256_ps(_mm256_set1_epi32(static_cast<int>(TEXEL_BITS))));
     return ToBytes(_mm256_mul_ps(texel, tint));
 }
@@ -145,7 +153,8 @@ WIDE __m256i Over16(__m256i source, __m256i under) {
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff);
     const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
     const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(under, keep), _mm256_set1_epi16(128));
-    return _mm256_add_epi16(source, _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8));
+    // (p + (p >> 8)) >> 8 is (p * 257) >> 16 for every p below 2^16.
+    return _mm256_add_epi16(source, _mm256_mulhi_epu16(product, _mm256_set1_epi16(257)));
 }
 
 /// The texels at these places among the sixteen from `from`.
@@ -177,6 +186,46 @@ WIDE __m256i Clamped(__m256i value, __m256i last) {
     return _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), last);
 }
 
+/// The centres of eight pixels from x on, less the origin of the span's lines.
+WIDE __m256 Centres(int x, __m256 origin) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return _mm256_sub_ps(
+        _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), _mm256_set1_ps(0.5f)), origin);
+}
+
+/// The rows of the page that eight pixels read, where each row starts, and their weights (times 128) over four
+/// channels of 16 bits each, in the order that unpacking gives them.
+struct Rows {
+    __m256i a, b, weightLow, weightHigh;
+};
+
+/// Finds the rows that eight pixels read, from the span's v and the page's size.
+struct RowFinder {
+    WIDE RowFinder(const Span& span, const Page::Level& level)
+        : at(_mm256_set1_ps(span.v.at)),
+          dx(_mm256_set1_ps(span.v.dx)),
+          row(_mm256_set1_ps(span.v.row)),
+          height(_mm256_set1_ps(static_cast<float>(level.height))),
+          last(_mm256_set1_epi32(level.height - 1)),
+          stride(_mm256_set1_epi32(level.width)) {}
+
+    WIDE Rows At(__m256 fx) const {
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(at, _mm256_mul_ps(dx, fx)), row);
+        const __m256i ti =
+            _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(v, height), _mm256_set1_ps(256.0f))),
+                             _mm256_set1_epi32(128));
+        const __m256i y0 = _mm256_srai_epi32(ti, 8);
+        const __m256i wy = _mm256_slli_epi32(_mm256_and_si256(ti, _mm256_set1_epi32(255)), 7);
+        const __m256i wy2 = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+        return {_mm256_mullo_epi32(Clamped(y0, last), stride),
+                _mm256_mullo_epi32(Clamped(_mm256_add_epi32(y0, _mm256_set1_epi32(1)), last), stride),
+                _mm256_unpacklo_epi32(wy2, wy2), _mm256_unpackhi_epi32(wy2, wy2)};
+    }
+
+    __m256 at, dx, row, height;
+    __m256i last, stride;
+};
+
 }  // namespace
 
 /// Colours alone, which change along the span.
@@ -206,34 +255,28 @@ __attribute__((target("avx2"))) void FillColorsWidely(const Span& span, Pixel* r
     }
 }
 
-__attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row, int first, int end) {
-    if (!HAS_WIDE_PATH) return false;
-    if (!span.level) {
-        FillColorsWidely(span, row, first, end);
-        return true;
-    }
-    if (!span.isFlat) {
-        FillSpanPlainly(span, row, first, end);
-        return true;
-    }
+namespace {
+
+/// A page's texels, tinted unless IS_WHITE, blended if IS_BLENDED, and all from the same row of the page (and the
+/// one above) if IS_ALONG_ROW: a loop of its own for each, which keeps what it needs in registers.
+template <bool IS_WHITE, bool IS_BLENDED, bool IS_ALONG_ROW>
+__attribute__((target("avx2"))) void FillTexelsWidely(const Span& span, Pixel* row, int first, int end) {
     const Page::Level& level = *span.level;
+    // Kept apart from the level, which the stores to the row could otherwise change as far as the compiler knows.
+    const int pageWidth = level.width;
     const auto* texels = reinterpret_cast<const int*>(level.pixels);
-    const __m256 width = _mm256_set1_ps(static_cast<float>(level.width));
-    const __m256 height = _mm256_set1_ps(static_cast<float>(level.height));
-    const __m256i lastX = _mm256_set1_epi32(level.width - 1), lastY = _mm256_set1_epi32(level.height - 1);
-    const __m256i stride = _mm256_set1_epi32(level.width);
-    const __m256i lastPair = _mm256_set1_epi32(level.width - 2);
+    // Times the width and then 256 is times 256 times the width, to the bit: scaling by a power of two rounds nothing,
+    // and what the two might round differently lies far below half a 256th of a texel.
+    const __m256 fixedWidth = _mm256_set1_ps(static_cast<float>(pageWidth) * 256.0f);
+    const __m256i lastX = _mm256_set1_epi32(pageWidth - 1);
+    const __m256i lastPair = _mm256_set1_epi32(pageWidth - 2);
     const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
     const __m256i low8 = _mm256_set1_epi32(255), half = _mm256_set1_epi32(128);
-    const __m256 fixed = _mm256_set1_ps(256.0f);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256 toCentre = _mm256_set1_ps(0.5f), origin = _mm256_set1_ps(span.origin);
+    const __m256 origin = _mm256_set1_ps(span.origin);
     const __m256 uAt = _mm256_set1_ps(span.u.at), uDx = _mm256_set1_ps(span.u.dx), uRow = _mm256_set1_ps(span.u.row);
-    const __m256 vAt = _mm256_set1_ps(span.v.at), vDx = _mm256_set1_ps(span.v.dx), vRow = _mm256_set1_ps(span.v.row);
     const glm::vec4 flat = FlatColor(span);
     const __m256 tint = _mm256_setr_ps(flat.r, flat.g, flat.b, flat.a, flat.r, flat.g, flat.b, flat.a);
-    // The same row of the page for every pixel of the span.
-    const bool isAlongRow = span.v.dx == 0;
     // In bytes, from the first of the sixteen texels read: four lines of the cache on, the way that the span goes.
     const std::intptr_t ahead = span.u.dx < 0 ? -256 : 64 * 4 + 64;
     // The row of the page above the upper one, which the next row of pixels reads where a page's rows rise with the
@@ -247,27 +290,28 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
         return texels > -65536.0f && texels < 65536.0f ? std::lround(texels) : 0;  // and 0 for what is not a number
     };
     const std::intptr_t rowUp = texelsUp(span.vUp, level.height) * level.width + texelsUp(span.uUp, level.width);
+    // Along a row of the page, the rows and their weights are the same for the whole span (v is then at + 0 * fx +
+    // row in every pixel, or not a number in every one), so they are found once.
+    const RowFinder rowsOf(span, level);
+    Rows rows = IS_ALONG_ROW ? rowsOf.At(Centres(first, origin)) : Rows{};
     int x = first;
     for (; x < end; x += 8) {
         // The last pixels of the span, fewer than eight, through a mask.
         const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), lanes);
-        const __m256 fx = _mm256_sub_ps(
-            _mm256_add_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes)), toCentre), origin);
+        const __m256 fx = Centres(x, origin);
+        if constexpr (!IS_ALONG_ROW) rows = rowsOf.At(fx);
+        const __m256i rowA = rows.a, rowB = rows.b;
         const __m256 u = _mm256_add_ps(_mm256_add_ps(uAt, _mm256_mul_ps(uDx, fx)), uRow);
-        const __m256 v = _mm256_add_ps(_mm256_add_ps(vAt, _mm256_mul_ps(vDx, fx)), vRow);
-        const __m256i si = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(u, width), fixed)), half);
-        const __m256i ti = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(_mm256_mul_ps(v, height), fixed)), half);
-        const __m256i x0 = _mm256_srai_epi32(si, 8), y0 = _mm256_srai_epi32(ti, 8);
+        const __m256i si = _mm256_sub_epi32(_mm256_cvtps_epi32(_mm256_mul_ps(u, fixedWidth)), half);
+        const __m256i x0 = _mm256_srai_epi32(si, 8);
         const __m256i xa = Clamped(x0, lastX), xb = Clamped(_mm256_add_epi32(x0, one), lastX);
-        const __m256i rowA = _mm256_mullo_epi32(Clamped(y0, lastY), stride);
-        const __m256i rowB = _mm256_mullo_epi32(Clamped(_mm256_add_epi32(y0, one), lastY), stride);
         __m256i p00, p01, p10, p11;
         // Along a row of the page, the eight pixels' texels mostly lie within sixteen, which two loads fetch faster
         // than gathering them. The positions only grow, or only shrink, along the span.
         const int leftmost = std::min(_mm256_cvtsi256_si32(xa), _mm256_extract_epi32(xa, 7));
         const int rightmost = std::max(_mm256_cvtsi256_si32(xb), _mm256_extract_epi32(xb, 7));
-        if (isAlongRow && rightmost - leftmost < 16 && level.width >= 16) {
-            const int start = std::min(leftmost, level.width - 16);
+        if (IS_ALONG_ROW && rightmost - leftmost < 16 && pageWidth >= 16) {
+            const int start = std::min(leftmost, pageWidth - 16);
             const int* lower = texels + _mm256_cvtsi256_si32(rowA) + start;
             const int* upper = texels + _mm256_cvtsi256_si32(rowB) + start;
             const __m256i a = _mm256_sub_epi32(xa, _mm256_set1_epi32(start));
@@ -276,10 +320,23 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
             _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(lower) + ahead), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(upper) + ahead), _MM_HINT_T0);
             _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(upper) + nextRow), _MM_HINT_T0);
-            p00 = Pick(lower, a);
-            p01 = Pick(lower, b);
-            p10 = Pick(upper, a);
-            p11 = Pick(upper, b);
+            if (rightmost - leftmost < 8) {
+                // At about a texel a pixel or fewer, eight of each row hold them all: one load and no blend.
+                const int near = std::min(leftmost, pageWidth - 8) - start;
+                const __m256i lowerEight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + near));
+                const __m256i upperEight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + near));
+                const __m256i a8 = _mm256_sub_epi32(a, _mm256_set1_epi32(near));
+                const __m256i b8 = _mm256_sub_epi32(b, _mm256_set1_epi32(near));
+                p00 = _mm256_permutevar8x32_epi32(lowerEight, a8);
+                p01 = _mm256_permutevar8x32_epi32(lowerEight, b8);
+                p10 = _mm256_permutevar8x32_epi32(upperEight, a8);
+                p11 = _mm256_permutevar8x32_epi32(upperEight, b8);
+            } else {
+                p00 = Pick(lower, a);
+                p01 = Pick(lower, b);
+                p10 = Pick(upper, a);
+                p11 = Pick(upper, b);
+            }
         } else {
             const __m256i atSides = _mm256_or_si256(_mm256_cmpgt_epi32(zero, x0), _mm256_cmpgt_epi32(x0, lastPair));
             if (_mm256_testz_si256(atSides, atSides)) {
@@ -305,28 +362,78 @@ __attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row
                 p11 = _mm256_i32gather_epi32(texels, _mm256_add_epi32(rowB, xb), 4);
             }
         }
-        // Each pixel's weights over its four channels of 16 bits, in the order that unpacking gives them.
-        const __m256i wx = _mm256_and_si256(si, low8), wy = _mm256_and_si256(ti, low8);
+        const __m256i wx = _mm256_slli_epi32(_mm256_and_si256(si, low8), 7);
         const __m256i wx2 = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
-        const __m256i wy2 = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
         const __m256i wxLow = _mm256_unpacklo_epi32(wx2, wx2), wxHigh = _mm256_unpackhi_epi32(wx2, wx2);
-        const __m256i wyLow = _mm256_unpacklo_epi32(wy2, wy2), wyHigh = _mm256_unpackhi_epi32(wy2, wy2);
-        __m256i low = Lerp16(Lerp16(_mm256_unpacklo_epi8(p00, zero), _mm256_unpacklo_epi8(p01, zero), wxLow),
-                             Lerp16(_mm256_unpacklo_epi8(p10, zero), _mm256_unpacklo_epi8(p11, zero), wxLow), wyLow);
-        __m256i high = Lerp16(Lerp16(_mm256_unpackhi_epi8(p00, zero), _mm256_unpackhi_epi8(p01, zero), wxHigh),
-                              Lerp16(_mm256_unpackhi_epi8(p10, zero), _mm256_unpackhi_epi8(p11, zero), wxHigh), wyHigh);
-        if (!span.isWhite) {
+        __m256i low =
+            Lerp16(Lerp16(_mm256_unpacklo_epi8(p00, zero), _mm256_unpacklo_epi8(p01, zero), wxLow),
+                   Lerp16(_mm256_unpacklo_epi8(p10, zero), _mm256_unpacklo_epi8(p11, zero), wxLow), rows.weightLow);
+        __m256i high =
+            Lerp16(Lerp16(_mm256_unpackhi_epi8(p00, zero), _mm256_unpackhi_epi8(p01, zero), wxHigh),
+                   Lerp16(_mm256_unpackhi_epi8(p10, zero), _mm256_unpackhi_epi8(p11, zero), wxHigh), rows.weightHigh);
+        if constexpr (!IS_WHITE) {
             low = Tint16(low, tint);
             high = Tint16(high, tint);
         }
-        if (span.isBlended) {
+        if constexpr (IS_BLENDED) {
             const __m256i under = LoadPixels(row + x, inside, end - x >= 8);
             low = Over16(low, _mm256_unpacklo_epi8(under, zero));
             high = Over16(high, _mm256_unpackhi_epi8(under, zero));
         }
         StorePixels(row + x, inside, end - x >= 8, _mm256_packus_epi16(low, high));
     }
+}
+
+template <bool IS_WHITE, bool IS_BLENDED>
+void FillTexelsAlong(const Span& span, Pixel* row, int first, int end) {
+    // The same row of the page for every pixel of the span, as upright pictures read.
+    (span.v.dx == 0 ? FillTexelsWidely<IS_WHITE, IS_BLENDED, true>
+                    : FillTexelsWidely<IS_WHITE, IS_BLENDED, false>)(span, row, first, end);
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) bool FillSpanWidely(const Span& span, Pixel* row, int first, int end) {
+    if (!HAS_WIDE_PATH) return false;
+    if (!span.level && IsOneColorAlongTheRow(span)) {
+        // As a sky that fades from top to bottom is: each pixel's colour is `at + 0 * fx + row`, the same in all.
+        const float fx = static_cast<float>(first) + 0.5f - span.origin;
+        const Pixel color{ToByte(Along(span.color[0], fx)), ToByte(Along(span.color[1], fx)),
+                          ToByte(Along(span.color[2], fx)), ToByte(Along(span.color[3], fx))};
+        if (!span.isBlended || color.a == 255) {
+            std::fill(row + first, row + end, color);
+        } else {
+            BlendColorWidely(color, row, first, end);
+        }
+    } else if (!span.level) {
+        FillColorsWidely(span, row, first, end);
+    } else if (!span.isFlat) {
+        FillSpanPlainly(span, row, first, end);
+    } else if (span.isWhite) {
+        (span.isBlended ? FillTexelsAlong<true, true> : FillTexelsAlong<true, false>)(span, row, first, end);
+    } else {
+        (span.isBlended ? FillTexelsAlong<false, true> : FillTexelsAlong<false, false>)(span, row, first, end);
+    }
     return true;
+}
+
+__attribute__((target("avx2"))) bool BlendColorWidely(Pixel color, Pixel* row, int first, int end) {
+    if (!HAS_WIDE_PATH) return false;
+    const __m256i zero = _mm256_setzero_si256(), lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i source = _mm256_unpacklo_epi8(_mm256_set1_epi32(std::bit_cast<int>(color)), zero);
+    for (int x = first; x < end; x += 8) {
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - x), lanes);
+        const __m256i under = LoadPixels(row + x, inside, end - x >= 8);
+        const __m256i pixels = _mm256_packus_epi16(Over16(source, _mm256_unpacklo_epi8(under, zero)),
+                                                   Over16(source, _mm256_unpackhi_epi8(under, zero)));
+        StorePixels(row + x, inside, end - x >= 8, pixels);
+    }
+    return true;
+}
+
+void BlendColor(Pixel color, Pixel* row, int first, int end) {
+    if (BlendColorWidely(color, row, first, end)) return;
+    for (int x = first; x < end; ++x) row[x] = Blend(color, row[x]);
 }
 
 void FillSpan(const Span& span, Pixel* row, int first, int end) {

@@ -71,6 +71,10 @@ void FillSpan(const Span& span, Pixel* row, int first, int end);
 /// The same one pixel at a time; and eight at a time (false when the processor cannot).
 void FillSpanPlainly(const Span& span, Pixel* row, int first, int end);
 bool FillSpanWidely(const Span& span, Pixel* row, int first, int end);
+/// Blends one premultiplied colour over pixels [first, end) of the row, eight at a time where the processor can; and
+/// the same eight at a time alone (false when the processor cannot).
+void BlendColor(Pixel color, Pixel* row, int first, int end);
+bool BlendColorWidely(Pixel color, Pixel* row, int first, int end);
 /// Whether spans are filled eight pixels at a time: where the processor can, unless VELVETPAW_SPANS=narrow asks for
 /// one at a time, as a processor without AVX2 fills them.
 bool DrawsWidely();
