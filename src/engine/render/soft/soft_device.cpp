@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -30,6 +31,16 @@ constexpr int LEAST_ROWS_A_BAND = 8;
 /// drawing the house on 15 cores took a tenth to a sixth less with 4 or 6 threads than with 15, and a frame is still
 /// drawn in a few milliseconds.
 constexpr int MOST_THREADS = 4;
+/// Yet each thread beyond two costs processor time too: drawing the house and the garden on the whole machine took
+/// 15.0 to 15.4 ms of processor time a frame on two threads against 17.6 to 19.1 ms on four, in 7.7 to 8.1 ms of wall
+/// time against 5.1 to 5.9 (frames taken by turns in one run). So the window's frames are drawn by as few threads as
+/// draw them well within a frame's time, chosen anew every half second from the bands' mean wall time.
+constexpr int LEAST_THREADS = 2;
+constexpr int FRAMES_A_CHOICE = 30;
+/// One more thread draws when the bands take more than 10 ms (of the 16.7 of a frame at 60 a second, besides the
+/// update, the passes and showing the frame), and one fewer when they would still take under 7 ms without it.
+constexpr double SLOW_MILLISECONDS = 10;
+constexpr double QUICK_MILLISECONDS = 7;
 
 /// The cores that the process may run on (`taskset` gives it fewer).
 int UsableCores() {
@@ -46,15 +57,20 @@ public:
         for (int i = 0; i < threads; ++i) _threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
     }
 
-    /// Runs `draw` for each band from 0 to count - 1, on whichever thread is free, and returns once all are done.
-    void Run(int count, const std::function<void(int band)>& draw) {
-        Job job{.draw = &draw, .count = count, .left = count};
+    /// Runs `draw` for each band from 0 to count - 1, on whichever of the calling thread and at most `helpers` of
+    /// the pool is free, and returns once all are done.
+    void Run(int count, int helpers, const std::function<void(int band)>& draw) {
+        Job job{.draw = &draw, .count = count, .left = count, .mostHelpers = helpers};
         {
             const std::scoped_lock lock(_mutex);
             _job = &job;
             ++_jobNumber;
         }
-        _wake.notify_all();
+        if (helpers >= std::ssize(_threads)) {
+            _wake.notify_all();
+        } else {
+            for (int i = 0; i < helpers; ++i) _wake.notify_one();
+        }
         Take(job);
         std::unique_lock lock(_mutex);
         _done.wait(lock, [&] { return job.left == 0 && job.helpers == 0; });
@@ -67,6 +83,7 @@ private:
         int count = 0;
         std::atomic<int> next = 0;
         std::atomic<int> left = 0;
+        int mostHelpers = 0;
         int helpers = 0;  // threads of the pool that work on it, under the lock
     };
 
@@ -86,6 +103,7 @@ private:
         while (_wake.wait(lock, stop, [&] { return _job && _jobNumber != seen; })) {
             seen = _jobNumber;
             Job& job = *_job;
+            if (job.helpers >= job.mostHelpers) continue;
             ++job.helpers;
             lock.unlock();
             Take(job);
@@ -136,7 +154,8 @@ public:
     explicit SoftDevice(std::function<void(const Target&)> show)
         : _show(std::move(show)),
           _drawingThreads(std::min(UsableCores(), MOST_THREADS)),
-          _threads(_drawingThreads - 1) {}
+          _threads(_drawingThreads - 1),
+          _windowThreads(_drawingThreads) {}
 
     void DrawToWindow(std::span<const RenderPass> passes) override {
         if (!_window || _window->width != Screen::Width() || _window->height != Screen::Height()) {
@@ -218,10 +237,23 @@ private:
         }
 
         const int bands = std::clamp(target.height / LEAST_ROWS_A_BAND, 1, _drawingThreads * BANDS_PER_THREAD);
-        _threads.Run(bands, [&](int index) {
+        const bool isWindow = _window && &target == &*_window;
+        const auto start = std::chrono::steady_clock::now();
+        _threads.Run(bands, (isWindow ? _windowThreads : _drawingThreads) - 1, [&](int index) {
             const Band band{target.height * index / bands, target.height * (index + 1) / bands};
             for (const Step& step : _steps) Take(step, target, band, counts);
         });
+        if (isWindow) ChooseWindowThreads(std::chrono::steady_clock::now() - start);
+    }
+
+    void ChooseWindowThreads(std::chrono::steady_clock::duration drawing) {
+        _windowDrawing += drawing;
+        if (++_windowFrames < FRAMES_A_CHOICE) return;
+        const double mean = std::chrono::duration<double, std::milli>(_windowDrawing).count() / _windowFrames;
+        _windowThreads =
+            DrawingThreads(_windowThreads, std::min(LEAST_THREADS, _drawingThreads), _drawingThreads, mean);
+        _windowDrawing = {};
+        _windowFrames = 0;
     }
 
     void Take(const Step& step, Target& target, Band band, std::span<std::uint8_t> counts) const {
@@ -253,8 +285,11 @@ private:
     }
 
     std::function<void(const Target&)> _show;
-    int _drawingThreads;
+    int _drawingThreads;  // at most
     BandThreads _threads;
+    int _windowThreads;  // that draw the window's frames now
+    std::chrono::steady_clock::duration _windowDrawing{};
+    int _windowFrames = 0;  // since they were chosen
     SoftTextures _textures;
     std::optional<Target> _window;
     std::vector<Step> _steps;                // of the frame being drawn
@@ -264,6 +299,13 @@ private:
 };
 
 }  // namespace
+
+int DrawingThreads(int threads, int least, int most, double meanMilliseconds) {
+    if (meanMilliseconds > SLOW_MILLISECONDS && threads < most) return threads + 1;
+    if (threads > least && meanMilliseconds * threads / (threads - 1) < QUICK_MILLISECONDS) return threads - 1;
+    return threads;
+}
+
 }  // namespace engine::soft
 
 namespace engine {
