@@ -125,10 +125,9 @@ TEST_F(WorldTouch, ATapOnACatInFrontOfAToyForSaleLiftsOnlyTheCat) {
     const auto box = Get<Collider>(Toy(TOY_TYPE::ballpool));
     const Vec2 toy = Find(Toy(TOY_TYPE::ballpool)).world;
     CarryCat(*this, CAT_TYPE::orange, toy + Vec2(0, -0.4f));
-    WaitSeconds(1);
+    ForgetHistory();  // a cat put down in front of it runs aside: the child taps it as it lands
     const Vec2 head = Get<Collider>(Cat(CAT_TYPE::orange))->Bounds().Center() + Vec2(0, 0.5f);
     ASSERT_TRUE(box->OverlapPoint(head));
-    ForgetHistory();
     Tap(drive::WorldToScreen(head));
     WaitSeconds(2);
     EXPECT_TRUE(Heard(fmt::format("contents_{}_select", GetStringCatSoundkey(CAT_TYPE::orange)))) << "lifted";
