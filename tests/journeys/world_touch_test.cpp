@@ -125,10 +125,9 @@ TEST_F(WorldTouch, ATapOnACatInFrontOfAToyForSaleLiftsOnlyTheCat) {
     const auto box = Get<Collider>(Toy(TOY_TYPE::ballpool));
     const Vec2 toy = Find(Toy(TOY_TYPE::ballpool)).world;
     CarryCat(*this, CAT_TYPE::orange, toy + Vec2(0, -0.4f));
-    WaitSeconds(1);
+    ForgetHistory();  // a cat put down in front of it runs aside: the child taps it as it lands
     const Vec2 head = Get<Collider>(Cat(CAT_TYPE::orange))->Bounds().Center() + Vec2(0, 0.5f);
     ASSERT_TRUE(box->OverlapPoint(head));
-    ForgetHistory();
     Tap(drive::WorldToScreen(head));
     WaitSeconds(2);
     EXPECT_TRUE(Heard(fmt::format("contents_{}_select", GetStringCatSoundkey(CAT_TYPE::orange)))) << "lifted";
@@ -181,24 +180,22 @@ TEST_F(Covered, AToyForSaleUnderACatIsBoughtByTheSecondTapAndNeverByTheFirst) {
     EXPECT_EQ(Coins(), COINS - Price(TOY_TYPE::ballpool));
 }
 
-TEST_F(Covered, AnEggBehindTwoCatsTakesEveryTapAfterTheFirst) {
+// Cats put down in front of an egg step aside, so that a child tapping where it saw the egg hatches it.
+TEST_F(Covered, AnEggBehindTwoCatsHatchesWithinThreeTaps) {
     OpenHouse(*this, SavedState::AfterTutorial().Toy(TOY_TYPE::sandbag).Egg(CAT_TYPE::cheese, std::chrono::hours(24)));
     const auto egg = Get<CatModel>(Cat(CAT_TYPE::cheese));
     const Vec2 foot = egg->Object()->Position();
     CarryCat(*this, CAT_TYPE::orange, foot + Vec2(0.15f, -0.3f));
     CarryCat(*this, CAT_TYPE::sherbet, foot + Vec2(-0.15f, -0.15f));
-    WaitSeconds(1);
     const Vec2 point = WhereCovered({CAT_TYPE::orange, CAT_TYPE::sherbet}, Cat(CAT_TYPE::cheese));
+    WaitSeconds(1);
 
     ForgetHistory();
-    Tap(point);
-    WaitSeconds(1);
-    EXPECT_TRUE(Heard(Lifted(CAT_TYPE::orange)) || Heard(Lifted(CAT_TYPE::sherbet)));
-    EXPECT_EQ(TapsUntil(point, [&] { return egg->catData->crackCount > 0; }, 1), 1) << "the second tap cracks it";
     EXPECT_EQ(TapsUntil(
-                  point, [&] { return egg->catData->level > EGG_LEVEL; }, CatEggModel::TAPS_TO_HATCH),
-              2)
-        << "and it hatches after as many taps as any egg";
+                  point, [&] { return egg->catData->level > EGG_LEVEL; }, TAPS),
+              TAPS)
+        << "every tap reaches the egg";
+    EXPECT_FALSE(Heard(Lifted(CAT_TYPE::orange)) || Heard(Lifted(CAT_TYPE::sherbet))) << "no tap lifts a cat";
 }
 
 }  // namespace

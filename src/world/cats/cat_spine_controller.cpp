@@ -1,7 +1,10 @@
 #include "world/cats/cat_spine_controller.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "foundation/common/d_common.h"
+#include "foundation/input/input_manager.h"
+#include "foundation/input/user_input.h"
 #include "services/sound/extension.h"
 #include "toys/toy_interaction.h"
 #include "toys/toy_item.h"
@@ -28,6 +31,9 @@ constexpr float STOPPING_DISTANCE = 0.1f;
 constexpr float TOY_STOPPING_DISTANCE = 0.5f;
 constexpr float TOY_REACH = 1;
 constexpr int TOY_RETRIES = 6;
+constexpr int STEP_OFF_TRIES = 2;
+constexpr int STEP_OFF_SAMPLES = 5;      // points a side, over the cat's touch box
+constexpr float STEP_OFF_MARGIN = 0.2f;  // clear of what it uncovers
 constexpr float AGENT_RADIUS = 0.1f;
 
 constexpr int CARRIED_SORTING_ORDER = 901;
@@ -236,6 +242,7 @@ void CatSpineController::StepIdle() {
 void CatSpineController::Arrive() {
     if (_catModelPlayController->ToyInteraction) return ArriveAtToy();
     if (_catmodel->CatModelCollision()->FriendCat) return _catModelPlayController->FriendPlay();
+    if (StepOffWaiting()) return;
     _catmodel->SetInteraction(true);
     RandomStatus();
 }
@@ -260,6 +267,43 @@ void CatSpineController::ArriveAtToy() {
         _catModelPlayController->WantToyReset();
         SetRandomMove();
     }
+}
+
+// A small child taps again and again on a present, an egg or a toy for sale that a cat stands in front of, and a
+// tap there lifts the cat. So a cat that comes to rest where it would take such a tap runs aside, to the nearer side
+// of the thing, and the first tap reaches it. Cats that stand anywhere else stay where they are.
+bool CatSpineController::StepOffWaiting() {
+    if (Stop || ContentSelectTutorial::IsTutorial() || !_agent->IsEnabled()) return false;
+    const auto touch = ContentSelectTouchManager::Instance();
+    const auto input = InputManager::Instance();
+    const Ref<BoxCollider> box = _catmodel->TouchBox();
+    if (!touch || !input || !box) return false;
+
+    const Ref<TouchObject> self = _catModelPlayController;
+    const Rect body = box->Bounds();
+    Ref<UserInput> covered;
+    for (int i = 0; i < STEP_OFF_SAMPLES * STEP_OFF_SAMPLES && !covered; ++i) {
+        const Vec2 share{(i % STEP_OFF_SAMPLES + 0.5f) / STEP_OFF_SAMPLES,
+                         (i / STEP_OFF_SAMPLES + 0.5f) / STEP_OFF_SAMPLES};
+        const Vec2 point = body.min + body.Size() * share;
+        if (touch->LiftAt(point) != self) continue;
+        const Ref<UserInput> under = input->PressableAt(point);
+        if (under && under->waitsForTap && under->Interactable() && under->Object() != Object()) covered = under;
+    }
+    if (!covered || ++_stepOffCount > STEP_OFF_TRIES) {
+        _stepOffCount = 0;
+        return false;
+    }
+
+    const Rect thing = covered->TouchCollider()->Bounds();
+    const float toLeft = thing.min.x - body.max.x - STEP_OFF_MARGIN;
+    const float toRight = thing.max.x - body.min.x + STEP_OFF_MARGIN;
+    const Vec2 aside = Position() + Vec2{-toLeft < toRight ? toLeft : toRight, 0};
+    SetFlip(aside);
+    SetMove(aside);
+    if (!_catmodel->IsPompitto()) SetStatus(run);  // out of the way before the child taps again
+    _agent->speed = _speed_run;
+    return true;
 }
 
 // Playing the states
@@ -374,6 +418,7 @@ void CatSpineController::PlayLanding() {
         _motionParticleGo = PlayEffect("character/07_mini_spread_burst", Position(), "contents_cat_land");
     });
     _catmodel->SetSortingOrder(ContentSelectManager::TransparencySortIndex);
+    if (StepOffWaiting()) return _skeletonAnimation->SetDefaultMix(CatModel::DEFAULT_MIX);  // it lands running
 
     const auto stand = [this] {
         EndCatchMotion();

@@ -73,6 +73,8 @@ private:
     void StepIdle();
     void Arrive();
     void ArriveAtToy();
+    /// Runs aside when it stands in front of what a child must tap to go on. False when it stays.
+    bool StepOffWaiting();
 
     TrackEntry PlayOnce(const std::string& animation, Action onEnd);
     void PlayHunt();
@@ -94,6 +96,7 @@ private:
     float _standTime = 0;
     float _standEndTime = 0;
     int _toyTryCount = 0;
+    int _stepOffCount = 0;  // steps aside in a row, so that one that finds no clear floor gives up
 };
 
 }  // namespace Tuvani::Velvetpaw
