@@ -170,10 +170,11 @@ protected:
                 if (i >= now.size()) break;
                 if (touch_steps::IsUnderHud(now[i])) continue;
                 ++share.pressed;
-                if (touch_steps::PressAt(*this, now[i], cat, *thing) != wanted) continue;
-                ++share.reached;
-                if (wanted == Reached::Cat) continue;
-                // A pressed toy swells, and its picture with it; a decoration takes no touch while it answers one.
+                const Reached reached = touch_steps::PressAt(*this, now[i], cat, *thing);
+                share.reached += reached == wanted;
+                if (reached != Reached::Thing) continue;
+                // A pressed toy swells, and its picture with it; a decoration takes no touch while it answers one,
+                // though the press was meant for the cat: the next ones wait, or they would count its rest as misses.
                 WaitSeconds(0.5);
                 const auto input = thing->GetComponent<Zelva::UserInput>();
                 WaitUntil("it takes touches again", [&] { return input->IsActiveAndEnabled(); }, 10);
