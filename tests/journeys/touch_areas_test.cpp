@@ -110,7 +110,11 @@ using touch_steps::Share;
 constexpr std::size_t PRESSES = 12;      // on the cat and as many on the thing, for each place of the cat
 constexpr float BESIDE = 0.25f;          // how far before or behind the thing's foot the cat stands
 constexpr double LEAST_SHARE = 0.9;      // of all the presses of one kind
-constexpr double LEAST_ON_A_TOY = 0.75;  // what moves before the press may take a few
+constexpr double LEAST_IN_A_ROW = 0.75;  // what moves before the press may take a few
+/// A butterfly beats its wings between the frame that is read and the press: from one read to the next, the pixels
+/// that show it go from none to over a thousand, and of 3 to 12 presses on it with the cat in front, 8% to 100%
+/// reached it. Its row is only written down for that kind of press.
+bool BeatsBetweenReadAndPress(const std::string& path) { return path.ends_with("Butterfly"); }
 
 bool IsInside(glm::ivec2 pixel, const Rect& world) {
     const Vec2 low = drive::WorldToScreen(world.min), high = drive::WorldToScreen(world.max);
@@ -170,10 +174,11 @@ protected:
                 if (i >= now.size()) break;
                 if (touch_steps::IsUnderHud(now[i])) continue;
                 ++share.pressed;
-                if (touch_steps::PressAt(*this, now[i], cat, *thing) != wanted) continue;
-                ++share.reached;
-                if (wanted == Reached::Cat) continue;
-                // A pressed toy swells, and its picture with it; a decoration takes no touch while it answers one.
+                const Reached reached = touch_steps::PressAt(*this, now[i], cat, *thing);
+                share.reached += reached == wanted;
+                if (reached != Reached::Thing) continue;
+                // A pressed toy swells, and its picture with it; a decoration takes no touch while it answers one,
+                // though the press was meant for the cat: the next ones wait, or they would count its rest as misses.
                 WaitSeconds(0.5);
                 const auto input = thing->GetComponent<Zelva::UserInput>();
                 WaitUntil("it takes touches again", [&] { return input->IsActiveAndEnabled(); }, 10);
@@ -212,10 +217,9 @@ TEST_P(WhatShowsTakesThePressLong, ForEveryToyAndDecorationAndACatBeforeAndBehin
                              row.thing[0].Text(), row.thing[1].Text(), row.cat[0].Text(), row.cat[1].Text());
         for (const int inFront : {0, 1}) {
             const char* where = inFront ? ", the cat in front" : ", the cat behind";
-            if (row.path.find("/Toy_") != std::string::npos) {
-                EXPECT_GE(row.thing[inFront].Ratio(), LEAST_ON_A_TOY) << row.path << where;
-                EXPECT_GE(row.cat[inFront].Ratio(), LEAST_ON_A_TOY) << row.path << where;
-            }
+            if (!inFront || !BeatsBetweenReadAndPress(row.path))
+                EXPECT_GE(row.thing[inFront].Ratio(), LEAST_IN_A_ROW) << row.path << where;
+            EXPECT_GE(row.cat[inFront].Ratio(), LEAST_IN_A_ROW) << row.path << where;
             for (const int kind : {0, 1}) {
                 const Share& share = kind ? row.cat[inFront] : row.thing[inFront];
                 all[kind][inFront].reached += share.reached;
