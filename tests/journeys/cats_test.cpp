@@ -51,6 +51,16 @@ protected:
         ForgetHistory();
     }
 
+    /// As a player comes back to a saved game: from the title, skipping the intro, into the house.
+    void ComeHomeFromTheTitle() {
+        Launch("3.Home");
+        TapWhenShown("Play");
+        TapWhenShown("Skip");
+        world_steps::WaitForHouse(*this);
+        WaitSeconds(2);
+        Shot("house");
+    }
+
     static Ref<CatModel> Cat(CAT_TYPE type = CAT_TYPE::strawberry) { return CatManager::Instance()->GetCatModel(type); }
     static Ref<CatModelPlayController> Controller(CAT_TYPE type = CAT_TYPE::strawberry) {
         return Cat(type)->CatModelPlayController();
@@ -323,12 +333,7 @@ TEST_F(CatsJourney, ASavedGameWithOneBadEntryInEachListStillHasEveryCatAtHome) {
     state.Set(Keys::Garbage, R"({"GarbagePointList":[{"zone":0,"area":40,"itemindex":0},{"zone":0,"area":3,)"
                              R"("itemindex":1}],"CreateCount":2,"LastTime":"2026-03-01T10:00:00Z"})");
     state.StoreIn(*this);
-    Launch("3.Home");
-    TapWhenShown("Play");
-    TapWhenShown("Skip");
-    world_steps::WaitForHouse(*this);
-    WaitSeconds(2);
-    Shot("house");
+    ComeHomeFromTheTitle();
 
     EXPECT_EQ(CatManager::Instance()->CatCount(), 19);
     EXPECT_EQ(Count(With("CatModel")), 19);
@@ -352,12 +357,7 @@ TEST_F(CatsJourney, ASavedCatNestedTooDeepIsTheOnlyOneMissingAtHome) {
     std::string toys = std::get<std::string>(state.Values().at(Keys::Content_ToyData));
     toys.insert(toys.size() - 1, R"(,{"id":3,"IsOpen":true,"more":)" + deep + "}");
     state.Set(Keys::UserCat, cats).Set(Keys::Content_ToyData, toys).StoreIn(*this);
-    Launch("3.Home");
-    TapWhenShown("Play");
-    TapWhenShown("Skip");
-    world_steps::WaitForHouse(*this);
-    WaitSeconds(2);
-    Shot("house");
+    ComeHomeFromTheTitle();
 
     EXPECT_EQ(CatManager::Instance()->CatCount(), 18);
     EXPECT_EQ(Count(With("CatModel")), 18);
