@@ -218,7 +218,7 @@ void PageCopies::EndFrame() {
     // Mipmaps made for a copy that has since gone, or been made again, are of no use.
     std::erase_if(_mipmappings, [this](const auto& entry) {
         const auto copy = _copies.find(entry.first);
-        return copy == _copies.end() || copy->second.number != entry.second.first;
+        return copy == _copies.end() || copy->second.number != entry.second.copy;
     });
     ++_frame;
 }
@@ -288,6 +288,7 @@ void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
     }
     if (!needed) {
         // What the last look round found and no frame has drawn since is no longer near.
+        std::erase_if(_mipmappings, [&](const auto& entry) { return entry.second.lastWanted != _frame; });
         std::erase_if(_readings, [&](const auto& entry) {
             if (entry.second.lastWanted == _frame) return false;
             std::erase(_queue, entry.first);
@@ -336,18 +337,21 @@ void PageCopies::StartMipmaps(const Batch::Page& page) {
     const Copy& copy = _copies.at(page.texture.get());
     if (!page.shrunk || copy.hasMipmaps || !copy.held) return;
     const auto found = _mipmappings.find(page.texture.get());
-    if (found != _mipmappings.end() && found->second.first == copy.number) return;
+    if (found != _mipmappings.end() && found->second.copy == copy.number) {
+        found->second.lastWanted = _frame;
+        return;
+    }
     std::function<PageBuffer()> make = MipmapsMaker(*copy.held, PageLevels(*page.texture, copy.isHalved, true));
-    if (make) _mipmappings[page.texture.get()] = {copy.number, Workers::Start(std::move(make))};
+    if (make) _mipmappings[page.texture.get()] = {copy.number, _frame, Workers::Start(std::move(make))};
 }
 
 PageBuffer PageCopies::TakeMipmapping(const Texture* texture, const Copy& copy) {
     const auto found = _mipmappings.find(texture);
     if (found == _mipmappings.end()) return {};
-    auto [number, pixels] = std::move(found->second);
+    Mipmapping mipmapping = std::move(found->second);
     _mipmappings.erase(found);
-    if (number != copy.number) return {};
-    return pixels.get();
+    if (mipmapping.copy != copy.number) return {};
+    return mipmapping.pixels.get();
 }
 
 void PageCopies::FreeUnused() {

@@ -151,8 +151,13 @@ private:
     std::unordered_map<const Texture*, Copy> _copies;
     std::unordered_map<const Texture*, Reading> _readings;
     std::deque<const Texture*> _queue;  // readings that wait for their turn, the most wanted first
-    /// Mipmaps being made for copies that may soon be drawn small, with the number of the copy.
-    std::unordered_map<const Texture*, std::pair<std::uint64_t, std::future<PageBuffer>>> _mipmappings;
+    /// Mipmaps being made for a copy that may soon be drawn small, until a look round no longer finds it so.
+    struct Mipmapping {
+        std::uint64_t copy = 0;  // its number
+        std::uint64_t lastWanted = 0;
+        std::future<PageBuffer> pixels;
+    };
+    std::unordered_map<const Texture*, Mipmapping> _mipmappings;
     std::uint64_t _copiesMade = 0;
     std::uint64_t _frame = 0;
     std::uint64_t _frameOfLastFree = 0;

@@ -86,7 +86,8 @@ public:
     std::string CoverMap() const;
 
     /// Whether the square of OPAQUE_BLOCK texels that holds this texel has one that is at least half opaque: what a
-    /// finger can be told to touch. Measured when first asked, from a lazy texture's file without keeping its pixels.
+    /// finger can be told to touch. Measured when first asked, from a lazy texture's file without keeping its pixels,
+    /// unless a device that read the file for drawing measured it then (KnowOpacity).
     static constexpr int OPAQUE_BLOCK = 4;
     bool IsOpaqueNear(int x, int y) const;
 

@@ -55,6 +55,19 @@ TEST(PageCopiesTest, MipmapsMadeForACopyAreNotGivenToTheOneMadeAfterIt) {
     EXPECT_EQ(copies.madeOnTheMainThread, 1);
 }
 
+// Made for a page that the next look round no longer finds, they would only take memory.
+TEST(PageCopiesTest, MipmapsForACopyThatIsNoLongerNearAreDropped) {
+    CountingCopies copies;
+    const TexturePtr page = Texture::Create(64, 64);
+    DrawFrame(copies, Drawing(page, false));
+    copies.Prefetch(Drawing(page, true), false);
+    DrawFrame(copies, Drawing(page, false));
+    copies.Prefetch({}, false);
+    DrawFrame(copies, Drawing(page, true));
+    EXPECT_EQ(copies.madeBeside, 0);
+    EXPECT_EQ(copies.madeOnTheMainThread, 1);
+}
+
 TEST(PageCopiesTest, APageOnlyDrawnLargeNearTheViewHasNoMipmapsMade) {
     CountingCopies copies;
     const TexturePtr page = Texture::Create(64, 64);
