@@ -202,16 +202,29 @@ void Window::DropOpenGl() {
 }
 
 void Window::Show(const engine::soft::Target& frame) {
+    if (!BeginShow(frame)) return;
+    ShowRows(frame, 0, frame.height);
+    EndShow();
+}
+
+bool Window::BeginShow(const engine::soft::Target& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface) {
         if (!std::exchange(_failedToShow, true)) engine::Log::Error("The window shows no frame: {}", SDL_GetError());
-        return;
+        return false;
     }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    _showing = surface;
+    return true;
+}
+
+void Window::ShowRows(const engine::soft::Target& frame, int first, int end) const {
+    SDL_Surface* surface = _showing;
+    if (!surface) return;
     const int width = std::min(frame.width, surface->w);
     const int height = std::min(frame.height, surface->h);
     const RowCopy copy = RowCopyInto(surface->format->format);
-    for (int y = 0; y < height; ++y) {
+    for (int y = std::max(first, 0); y < std::min(end, height); ++y) {
         const Pixel* from = frame.color.data() + static_cast<std::size_t>(y) * frame.width;
         auto* to = static_cast<std::uint8_t*>(surface->pixels) +
                    static_cast<std::ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
@@ -222,7 +235,11 @@ void Window::Show(const engine::soft::Target& frame) {
                               surface->pitch);
         }
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+void Window::EndShow() {
+    SDL_Surface* surface = std::exchange(_showing, nullptr);
+    if (surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void Window::Present() {
@@ -247,7 +264,11 @@ std::unique_ptr<engine::RenderDevice> MakeDeviceFor(Window& window) {
         Log::Info("Drawing frames in memory, as there is no OpenGL ES 3 here ({})", *window.WhyInMemory());
     }
     if (window.DrawnBy() == Window::Frames::OpenGl) return MakeGlesDevice();
-    return MakeSoftDevice([&window](const soft::Target& frame) { window.Show(frame); });
+    return MakeSoftDeviceFor({
+        .begin = [&window](const soft::Target& frame) { return window.BeginShow(frame); },
+        .copyRows = [&window](const soft::Target& frame, int first, int end) { window.ShowRows(frame, first, end); },
+        .end = [&window] { window.EndShow(); },
+    });
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -50,6 +51,12 @@ public:
     /// not the window's size (the window was resized meanwhile), it is shown from the bottom left, as far as both
     /// reach.
     void Show(const engine::soft::Target& frame);
+    /// The same in parts, so that threads can copy shares of the rows side by side: BeginShow makes the window's
+    /// surface ready (false if it cannot take the frame), ShowRows copies rows `first` to `end` - 1 of the frame, and
+    /// EndShow once all are in.
+    bool BeginShow(const engine::soft::Target& frame);
+    void ShowRows(const engine::soft::Target& frame, int first, int end) const;
+    void EndShow();
 
     void ToggleFullscreen();
     void Present();
@@ -62,7 +69,8 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::optional<std::string> _whyInMemory;
-    bool _failedToShow = false;  // said once
+    bool _failedToShow = false;       // said once
+    SDL_Surface* _showing = nullptr;  // between BeginShow and EndShow
 };
 
 /// The device that draws the window's frames, as engine::ChooseDrawing picks it: where that is in memory and the window

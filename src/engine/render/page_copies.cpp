@@ -62,12 +62,21 @@ std::vector<PageLevel> LevelsOf(int width, int height, int lastLevel) {
     return levels;
 }
 
-/// On a worker thread: the whole page as the device takes it, and the levels after the first if asked.
-PageBuffer ReadAhead(const Texture::FileRows& rows, int sourceWidth, bool halved,
-                     const std::vector<PageLevel>& levels) {
-    PageBuffer pixels = PackRows(rows, sourceWidth, halved, levels);
-    if (!pixels.Pixels().empty()) MakeMipmaps(pixels.Pixels(), levels);
-    return pixels;
+/// On a worker thread: the whole page as the device takes it, and the levels after the first if asked. What a finger
+/// can touch is measured from the same rows, so that the first touch reads nothing.
+PageRead ReadAhead(const Texture::FileRows& rows, glm::ivec2 sourceSize, bool halved,
+                   const std::vector<PageLevel>& levels) {
+    Texture::OpacityMeter opacity(sourceSize.x, sourceSize.y);
+    const Texture::FileRows measured = [&](const Texture::RowReader& read) {
+        return rows([&](int y, std::span<const Pixel> row) {
+            opacity.Add(y, row);
+            read(y, row);
+        });
+    };
+    PageBuffer pixels = PackRows(measured, sourceSize.x, halved, levels);
+    if (pixels.Pixels().empty()) return {};
+    MakeMipmaps(pixels.Pixels(), levels);
+    return {std::move(pixels), opacity.Take()};
 }
 
 /// Each page that the passes draw, once: sharp if any call draws it large, and shrunk if any draws it small. Taken
@@ -171,7 +180,11 @@ PageCopies::Copy& PageCopies::Prepare(const Batch::Page& page) {
     // An expired source means that this texture is new, perhaps at a dead one's address.
     if (!HasCopy(page)) {
         const bool halved = WouldHalve(page);
-        copy = {.source = texture, .version = texture->Version(), .isHalved = halved, .lastFrame = _frame};
+        copy = {.source = texture,
+                .version = texture->Version(),
+                .isHalved = halved,
+                .lastFrame = _frame,
+                .number = ++_copiesMade};
         copy.bytes = sizeof(Pixel) * texture->Width() * texture->Height() / (halved ? 4 : 1);
         KeepWithinBudget();
         PageBuffer read = TakeReading(texture, halved);
@@ -182,7 +195,13 @@ PageCopies::Copy& PageCopies::Prepare(const Batch::Page& page) {
         StartReads();
     }
     if (page.shrunk && !copy.hasMipmaps) {
-        AddMipmaps(*copy.held, PageLevels(*texture, copy.isHalved, true));
+        const std::vector<PageLevel> levels = PageLevels(*texture, copy.isHalved, true);
+        PageBuffer made = TakeMipmapping(texture.get(), copy);
+        if (made.Pixels().empty()) {
+            AddMipmaps(*copy.held, levels);
+        } else {
+            TakeMipmaps(*copy.held, std::move(made), levels);
+        }
         addMipmaps();
     }
     return copy;
@@ -196,6 +215,11 @@ const PageCopies::Copy* PageCopies::Find(const Batch::Page& page) const {
 void PageCopies::EndFrame() {
     std::erase_if(_copies, [](const auto& entry) { return entry.second.source.expired(); });
     KeepWithinBudget();
+    // Mipmaps made for a copy that has since gone, or been made again, are of no use.
+    std::erase_if(_mipmappings, [this](const auto& entry) {
+        const auto copy = _copies.find(entry.first);
+        return copy == _copies.end() || copy->second.number != entry.second.copy;
+    });
     ++_frame;
 }
 
@@ -238,7 +262,10 @@ void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
     std::vector<const Texture*> wanted;
     for (const Batch::Page& page : PagesOf(passes)) {
         const TexturePtr& texture = page.texture;
-        if (HasCopy(page)) continue;
+        if (HasCopy(page)) {
+            if (!needed) StartMipmaps(page);
+            continue;
+        }
         const auto found = _readings.find(texture.get());
         if (found != _readings.end() && found->second.source.lock() == texture &&
             found->second.halved == WouldHalve(page)) {
@@ -255,11 +282,13 @@ void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
             .halved = WouldHalve(page),
             .withMipmaps = page.shrunk,
             .lastWanted = _frame,
+            .version = texture->Version(),
         };
         wanted.push_back(texture.get());
     }
     if (!needed) {
         // What the last look round found and no frame has drawn since is no longer near.
+        std::erase_if(_mipmappings, [&](const auto& entry) { return entry.second.lastWanted != _frame; });
         std::erase_if(_readings, [&](const auto& entry) {
             if (entry.second.lastWanted == _frame) return false;
             std::erase(_queue, entry.first);
@@ -285,9 +314,9 @@ void PageCopies::StartReads() {
         const std::size_t bytes = sizeof(Pixel) * PixelsIn(levels);
         if (waiting > 0 && waiting + bytes > READ_AHEAD_BYTES) return;
         waiting += reading.bytes = bytes;
-        reading.pixels =
-            Workers::Start([rows = std::move(reading.rows), width = texture->Width(), levels = std::move(levels),
-                            halved = reading.halved] { return ReadAhead(rows, width, halved, levels); });
+        reading.pixels = Workers::Start(
+            [rows = std::move(reading.rows), size = glm::ivec2(texture->Width(), texture->Height()),
+             levels = std::move(levels), halved = reading.halved] { return ReadAhead(rows, size, halved, levels); });
         _queue.pop_front();
     }
 }
@@ -299,10 +328,34 @@ PageBuffer PageCopies::TakeReading(const TexturePtr& texture, bool halved) {
     _readings.erase(found);
     if (!reading.pixels.valid()) std::erase(_queue, texture.get());
     if (reading.source.lock() != texture || reading.halved != halved || !reading.pixels.valid()) return {};
-    return reading.pixels.get();
+    PageRead read = reading.pixels.get();
+    texture->KnowOpacity(std::move(read.opaque), reading.version);
+    return std::move(read.pixels);
+}
+
+void PageCopies::StartMipmaps(const Batch::Page& page) {
+    const Copy& copy = _copies.at(page.texture.get());
+    if (!page.shrunk || copy.hasMipmaps || !copy.held) return;
+    const auto found = _mipmappings.find(page.texture.get());
+    if (found != _mipmappings.end() && found->second.copy == copy.number) {
+        found->second.lastWanted = _frame;
+        return;
+    }
+    std::function<PageBuffer()> make = MipmapsMaker(*copy.held, PageLevels(*page.texture, copy.isHalved, true));
+    if (make) _mipmappings[page.texture.get()] = {copy.number, _frame, Workers::Start(std::move(make))};
+}
+
+PageBuffer PageCopies::TakeMipmapping(const Texture* texture, const Copy& copy) {
+    const auto found = _mipmappings.find(texture);
+    if (found == _mipmappings.end()) return {};
+    Mipmapping mipmapping = std::move(found->second);
+    _mipmappings.erase(found);
+    if (mipmapping.copy != copy.number) return {};
+    return mipmapping.pixels.get();
 }
 
 void PageCopies::FreeUnused() {
+    _mipmappings.clear();
     _readings.clear();
     _queue.clear();
     std::erase_if(_copies, [this](const auto& entry) { return entry.second.lastFrame < _frameOfLastFree; });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <unordered_map>
@@ -44,6 +45,13 @@ void MakeMipmaps(std::span<Pixel> pixels, const std::vector<PageLevel>& levels);
 /// all the levels; empty when the rows stop short.
 PageBuffer PackRows(const Texture::FileRows& rows, int sourceWidth, bool halved, const std::vector<PageLevel>& levels);
 
+/// A page read from its file beside the main thread, and what a finger can touch of its texture (as
+/// Texture::OpacityMeter measures it).
+struct PageRead {
+    PageBuffer pixels;  // empty when the file could not be read
+    std::vector<bool> opaque;
+};
+
 /// A picture drawn by a device, in straight alpha again as a texture's pixels have it.
 void Unpremultiply(std::span<Pixel> pixels);
 
@@ -79,7 +87,8 @@ public:
     /// Frees the copies that were not used since the last call, and forgets the pages being read ahead.
     void FreeUnused();
     /// Has the pages of these passes that it holds no copy of read on worker threads, those `needed` now first.
-    /// Pages that only may come into view replace those of the last such call.
+    /// Pages that only may come into view replace those of the last such call; of those, a copy that has only its
+    /// full level and would be drawn small there has its mipmaps made on a worker thread too.
     void Prefetch(std::span<const RenderPass> passes, bool needed);
 
 protected:
@@ -96,6 +105,7 @@ protected:
         bool isHalved = false;
         bool hasMipmaps = false;
         std::uint64_t lastFrame = 0;
+        std::uint64_t number = 0;  // of the copies made, so that work begun for one is not given to the next
     };
 
     /// Makes or completes the copy of a page.
@@ -108,6 +118,13 @@ protected:
                                        const std::vector<PageLevel>& levels) = 0;
     /// Gives a copy of only its full level the rest of `levels`.
     virtual void AddMipmaps(Held& held, const std::vector<PageLevel>& levels) = 0;
+    /// A job that makes all of `levels` of a copy of only its full level, as AddMipmaps would, on another thread
+    /// while the copy is drawn; empty where the device cannot hand its pixels out so.
+    virtual std::function<PageBuffer()> MipmapsMaker(const Held& held, const std::vector<PageLevel>& levels) {
+        return {};
+    }
+    /// Gives a copy of only its full level the levels that its maker made.
+    virtual void TakeMipmaps(Held& held, PageBuffer pixels, const std::vector<PageLevel>& levels) {}
 
 private:
     /// A page read ahead, premultiplied and halved if so asked, as the device takes it, and with mipmaps if wanted.
@@ -118,7 +135,8 @@ private:
         bool withMipmaps = false;  // until it starts
         std::size_t bytes = 0;     // once started
         std::uint64_t lastWanted = 0;
-        std::future<PageBuffer> pixels;  // empty when the file could not be read
+        int version = 0;  // of the texture whose file is read
+        std::future<PageRead> pixels;
     };
 
     void KeepWithinBudget();
@@ -126,10 +144,21 @@ private:
     bool WouldHalve(const Batch::Page& page) const;
     void StartReads();
     PageBuffer TakeReading(const TexturePtr& texture, bool halved);
+    void StartMipmaps(const Batch::Page& page);
+    /// What was made for this copy beside the main thread, or empty.
+    PageBuffer TakeMipmapping(const Texture* texture, const Copy& copy);
 
     std::unordered_map<const Texture*, Copy> _copies;
     std::unordered_map<const Texture*, Reading> _readings;
     std::deque<const Texture*> _queue;  // readings that wait for their turn, the most wanted first
+    /// Mipmaps being made for a copy that may soon be drawn small, until a look round no longer finds it so.
+    struct Mipmapping {
+        std::uint64_t copy = 0;  // its number
+        std::uint64_t lastWanted = 0;
+        std::future<PageBuffer> pixels;
+    };
+    std::unordered_map<const Texture*, Mipmapping> _mipmappings;
+    std::uint64_t _copiesMade = 0;
     std::uint64_t _frame = 0;
     std::uint64_t _frameOfLastFree = 0;
 };

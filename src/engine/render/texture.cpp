@@ -159,15 +159,27 @@ bool Texture::IsOpaqueNear(int x, int y) const {
 }
 
 void Texture::MeasureOpacity() const {
-    const int columns = BlockCount(_width);
-    _opaque.assign(static_cast<std::size_t>(columns) * BlockCount(_height), false);
+    OpacityMeter meter(_width, _height);
+    ReadRows([&](int y, std::span<const Pixel> row) { meter.Add(y, row); });
+    _opaque = meter.Take();
     _opaqueVersion = _version;
-    ReadRows([&](int y, std::span<const Pixel> row) {
-        const std::size_t first = static_cast<std::size_t>(y / OPAQUE_BLOCK) * columns;
-        for (int x = 0; x < _width; ++x) {
-            if (row[x].a >= HALF_OPAQUE) _opaque[first + x / OPAQUE_BLOCK] = true;
-        }
-    });
+}
+
+Texture::OpacityMeter::OpacityMeter(int width, int height)
+    : _width(width), _opaque(static_cast<std::size_t>(BlockCount(width)) * BlockCount(height), false) {}
+
+void Texture::OpacityMeter::Add(int y, std::span<const Pixel> row) {
+    const std::size_t first = static_cast<std::size_t>(y / OPAQUE_BLOCK) * BlockCount(_width);
+    for (int x = 0; x < _width; ++x) {
+        if (row[x].a >= HALF_OPAQUE) _opaque[first + x / OPAQUE_BLOCK] = true;
+    }
+}
+
+void Texture::KnowOpacity(std::vector<bool> opaque, int version) const {
+    if (version != _version || opaque.size() != static_cast<std::size_t>(BlockCount(_width)) * BlockCount(_height))
+        return;
+    _opaque = std::move(opaque);
+    _opaqueVersion = version;
 }
 
 void Texture::MeasureCover() const {

@@ -86,9 +86,25 @@ public:
     std::string CoverMap() const;
 
     /// Whether the square of OPAQUE_BLOCK texels that holds this texel has one that is at least half opaque: what a
-    /// finger can be told to touch. Measured when first asked, from a lazy texture's file without keeping its pixels.
+    /// finger can be told to touch. Measured when first asked, from a lazy texture's file without keeping its pixels,
+    /// unless a device that read the file for drawing measured it then (KnowOpacity).
     static constexpr int OPAQUE_BLOCK = 4;
     bool IsOpaqueNear(int x, int y) const;
+
+    /// Measures what IsOpaqueNear answers from the rows of a texture of that size, as ReadRows shows them, on any
+    /// thread; the texture can then be told it with KnowOpacity.
+    class OpacityMeter {
+    public:
+        OpacityMeter(int width, int height);
+        void Add(int y, std::span<const Pixel> row);
+        std::vector<bool> Take() { return std::move(_opaque); }
+
+    private:
+        int _width;
+        std::vector<bool> _opaque;
+    };
+    /// Takes what a meter measured from all the rows of this version, so that nothing is read when first asked.
+    void KnowOpacity(std::vector<bool> opaque, int version) const;
 
 private:
     void LoadPixels() const;

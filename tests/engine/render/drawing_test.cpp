@@ -201,6 +201,41 @@ TEST_P(EachDeviceTest, APageJustOutOfSightBothSmallAndLargeIsReadOnceAndSharp) {
     EXPECT_EQ(TakeErrors().size(), 0);
 }
 
+// Its copy has only its full level when a small picture of it comes near, and shows mipmaps once that is in sight.
+TEST_P(EachDeviceTest, APageDrawnLargeIsSmoothWhereItIsDrawnSmallOnceThatComesIntoSight) {
+    const TexturePtr stripes = Texture::Create(256, 256, BLACK);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; x += 4) stripes->EditPixels()[y * 256 + x] = WHITE;
+    }
+    Show(stripes)->Object()->SetPosition({-1, 0});
+    const Ref<Sprite> small = Show(stripes);
+    small->Object()->SetLocalScale(0.2f);
+    small->Object()->SetPosition({5, 0});
+    for (int frame = 0; frame < 20; ++frame) Graphics::DrawFrame();  // past a look round the view
+
+    small->Object()->SetPosition({1, 0});
+    const Pixel grey{64, 64, 64};
+    ExpectPixels({{{1, 0}, grey}, {{1.01f, 0}, grey}, {{1.02f, 0}, grey}});
+}
+
+// Reading a page for drawing also measures what a finger can touch of it, so that a touch need not read it again.
+TEST_P(EachDeviceTest, APageThatWasDrawnAnswersATouchWithoutItsFile) {
+    const TemporaryFolder folder;
+    const TexturePtr drawn = Texture::Create(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 32; ++x) drawn->EditPixels()[y * 64 + x] = RED;
+    }
+    ASSERT_TRUE(drawn->WritePng(folder / "page.png"));
+    const TexturePtr page = Texture::Lazy(folder / "page.png", 64, 64, drawn->CoverMap());
+    Show(page);
+    Graphics::DrawFrame();
+    std::filesystem::remove(folder / "page.png");
+
+    EXPECT_TRUE(page->IsOpaqueNear(10, 10));
+    EXPECT_FALSE(page->IsOpaqueNear(40, 10));
+    EXPECT_EQ(TakeErrors().size(), 0);
+}
+
 TEST_P(EachDeviceTest, ADamagedPageReadAheadIsReportedOnlyOnceItIsDrawn) {
     const TemporaryFolder folder;
     std::ofstream(folder / "page.png") << "not a picture";

@@ -1,5 +1,7 @@
 #include <sched.h>
 
+#include <mutex>
+
 #include "engine/render/atlas.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/sprite_mask.h"
@@ -208,6 +210,43 @@ TEST_F(SoftDeviceTest, EachFrameIsHandedToTheWindow) {
     const TexturePtr captured = Graphics::CaptureFrame().texture;
     ASSERT_EQ(shown.size(), captured->Pixels().size());
     EXPECT_TRUE(std::ranges::equal(shown, captured->Pixels()));  // every pixel is opaque
+}
+
+// The threads that drew a frame copy it into the window side by side, each row once, and only while it can take it.
+TEST_F(SoftDeviceTest, AFrameIsCopiedIntoTheWindowInSharesOfItsRows) {
+    BuildBusyScene();
+    std::mutex mutex;
+    std::vector<int> copies;
+    std::vector<Pixel> shown;
+    int ends = 0;
+    bool isReady = true;
+    Graphics::InstallDevice([&] {
+        return MakeSoftDeviceFor({
+            .begin =
+                [&](const soft::Target& frame) {
+                    copies.assign(frame.height, 0);
+                    shown.assign(frame.color.size(), {});
+                    return isReady;
+                },
+            .copyRows =
+                [&](const soft::Target& frame, int first, int end) {
+                    const std::scoped_lock lock(mutex);
+                    for (int y = first; y < end; ++y) ++copies.at(y);
+                    std::copy(frame.color.begin() + first * frame.width, frame.color.begin() + end * frame.width,
+                              shown.begin() + first * frame.width);
+                },
+            .end = [&] { ++ends; },
+        });
+    });
+    Graphics::DrawFrame();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(copies, std::vector<int>(Screen::Height(), 1));
+    EXPECT_TRUE(std::ranges::equal(shown, Graphics::CaptureFrame().texture->Pixels()));
+
+    isReady = false;
+    Graphics::DrawFrame();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(copies, std::vector<int>(Screen::Height(), 0));
 }
 
 // The window's frames are drawn by as few threads as draw them well within a frame's time.

@@ -41,6 +41,8 @@ constexpr int FRAMES_A_CHOICE = 30;
 /// update, the passes and showing the frame), and one fewer when they would still take under 7 ms without it.
 constexpr double SLOW_MILLISECONDS = 10;
 constexpr double QUICK_MILLISECONDS = 7;
+/// The window's copy of a frame is cut into a few shares for each thread, as rows take unevenly long to copy.
+constexpr int COPY_SHARES_A_THREAD = 2;
 
 /// The cores that the process may run on (`taskset` gives it fewer).
 int UsableCores() {
@@ -151,8 +153,8 @@ bool IsPlain(const Batch& batch) {
 /// clears and calls in order, and touches its own rows alone.
 class SoftDevice : public RenderDevice {
 public:
-    explicit SoftDevice(std::function<void(const Target&)> show)
-        : _show(std::move(show)),
+    explicit SoftDevice(SoftWindow window)
+        : _show(std::move(window)),
           _drawingThreads(std::min(UsableCores(), MOST_THREADS)),
           _threads(_drawingThreads - 1),
           _windowThreads(_drawingThreads) {}
@@ -162,7 +164,7 @@ public:
             _window.emplace(Screen::Width(), Screen::Height());
         }
         DrawPasses(passes, *_window);
-        if (_show) _show(*_window);
+        Show(*_window);
     }
 
     TexturePtr DrawToTexture(std::span<const RenderPass> passes, int width, int height) override {
@@ -246,6 +248,18 @@ private:
         if (isWindow) ChooseWindowThreads(std::chrono::steady_clock::now() - start);
     }
 
+    /// The threads that drew the frame copy it into the window, each a share of its rows.
+    void Show(const Target& frame) {
+        if (!_show.begin || !_show.begin(frame)) return;
+        if (_show.copyRows) {
+            const int shares = std::clamp(frame.height, 1, _windowThreads * COPY_SHARES_A_THREAD);
+            _threads.Run(shares, _windowThreads - 1, [&](int share) {
+                _show.copyRows(frame, frame.height * share / shares, frame.height * (share + 1) / shares);
+            });
+        }
+        if (_show.end) _show.end();
+    }
+
     void ChooseWindowThreads(std::chrono::steady_clock::duration drawing) {
         _windowDrawing += drawing;
         if (++_windowFrames < FRAMES_A_CHOICE) return;
@@ -284,7 +298,7 @@ private:
         return call;
     }
 
-    std::function<void(const Target&)> _show;
+    SoftWindow _show;
     int _drawingThreads;  // at most
     BandThreads _threads;
     int _windowThreads;  // that draw the window's frames now
@@ -311,7 +325,15 @@ int DrawingThreads(int threads, int least, int most, double meanMilliseconds) {
 namespace engine {
 
 std::unique_ptr<RenderDevice> MakeSoftDevice(std::function<void(const soft::Target&)> show) {
-    return std::make_unique<soft::SoftDevice>(std::move(show));
+    if (!show) return MakeSoftDeviceFor(SoftWindow{});
+    return MakeSoftDeviceFor(SoftWindow{.begin = [show = std::move(show)](const soft::Target& frame) {
+        show(frame);
+        return false;
+    }});
+}
+
+std::unique_ptr<RenderDevice> MakeSoftDeviceFor(SoftWindow window) {
+    return std::make_unique<soft::SoftDevice>(std::move(window));
 }
 
 }  // namespace engine

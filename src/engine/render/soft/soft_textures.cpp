@@ -67,4 +67,19 @@ void SoftTextures::AddMipmaps(Held& held, const std::vector<PageLevel>& levels) 
     stored->Show(levels);
 }
 
+// The full level is only read, beside the drawing that reads it too, and is kept until the job is done.
+std::function<PageBuffer()> SoftTextures::MipmapsMaker(const Held& held, const std::vector<PageLevel>& levels) {
+    std::shared_ptr<const Stored> stored = static_cast<const Pages&>(held).stored;
+    return [stored = std::move(stored), levels] {
+        PageBuffer pixels(PixelsIn(levels));
+        std::ranges::copy(stored->buffer.Pixels().first(PixelsIn({levels[0]})), pixels.Pixels().begin());
+        MakeMipmaps(pixels.Pixels(), levels);
+        return pixels;
+    };
+}
+
+void SoftTextures::TakeMipmaps(Held& held, PageBuffer pixels, const std::vector<PageLevel>& levels) {
+    static_cast<Pages&>(held).stored = std::make_shared<Stored>(std::move(pixels), levels);
+}
+
 }  // namespace engine::soft

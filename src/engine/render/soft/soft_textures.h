@@ -22,6 +22,8 @@ private:
     std::unique_ptr<Held> Make(const Texture& texture, bool halved, PageBuffer read,
                                const std::vector<PageLevel>& levels) override;
     void AddMipmaps(Held& held, const std::vector<PageLevel>& levels) override;
+    std::function<PageBuffer()> MipmapsMaker(const Held& held, const std::vector<PageLevel>& levels) override;
+    void TakeMipmaps(Held& held, PageBuffer pixels, const std::vector<PageLevel>& levels) override;
 
     std::vector<std::shared_ptr<const Stored>> _inUse;  // by the frame being drawn
 };
