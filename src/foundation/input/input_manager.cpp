@@ -103,6 +103,14 @@ Ref<UserInput> InputManager::PressableAt(Vec2 point, float reach) {
     return hit != _inputTargetList.end() ? *hit : nullptr;
 }
 
+bool InputManager::WaitsForTapWithin(const Rect& box) {
+    CleanNullTargets();
+    return std::ranges::any_of(_inputTargetList, [&](const auto& input) {
+        return input->waitsForTap && (input->useClick || input->useDrag) && input->Interactable() &&
+               input->TouchCollider() && input->TouchCollider()->Bounds().Overlaps(box);
+    });
+}
+
 bool InputManager::ShowsAt(const SceneObject& object, Vec2 point, float reach) {
     if (reach == ANYWHERE) return true;
     // A renderer belongs to the nearest object above it that takes touches.

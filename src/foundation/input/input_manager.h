@@ -47,6 +47,9 @@ public:
     /// What a press at this point in the world would press, unless FrontTouch takes it: the first in the order of
     /// presses whose touch area holds the point and that shows there, within `reach`.
     Ref<UserInput> PressableAt(Vec2 point, float reach = 0);
+    /// Whether something that waits for a tap (UserInput::waitsForTap) and takes presses now has its touch area over
+    /// some of this box. It reads no picture, so it is a cheap look before asking PressableAt there.
+    bool WaitsForTapWithin(const Rect& box);
     /// Whether the object shows at the point: where one of its own pictures is drawn opaque, within `reach`, or
     /// anywhere when it has none or the reach is ANYWHERE. Its own are its renderers and those of its children, but not
     /// effects, nor those of a child that takes its own touches.

@@ -281,6 +281,12 @@ bool CatSpineController::StepOffWaiting() {
 
     const Ref<TouchObject> self = _catModelPlayController;
     const Rect body = box->Bounds();
+    // Most cats come to rest with nothing waiting near: a look at the touch areas settles that without reading the
+    // pictures of the cat and of what lies under it, whose pages may not have been drawn yet.
+    if (!input->WaitsForTapWithin(body)) {
+        _stepOffCount = 0;
+        return false;
+    }
     Ref<UserInput> covered;
     for (int i = 0; i < STEP_OFF_SAMPLES * STEP_OFF_SAMPLES && !covered; ++i) {
         const Vec2 share{(i % STEP_OFF_SAMPLES + 0.5f) / STEP_OFF_SAMPLES,
