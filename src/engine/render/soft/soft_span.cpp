@@ -302,7 +302,8 @@ __attribute__((target("avx2"))) void FillTexelsWidely(const Span& span, Pixel* r
     // this row goes along (the garden 3% to 5% less processor time, the house 2% to 3%).
     const auto texelsUp = [](float step, int size) -> std::intptr_t {
         const float texels = step * static_cast<float>(size);
-        return texels > -65536.0f && texels < 65536.0f ? std::lround(texels) : 0;  // and 0 for what is not a number
+        // To the nearest by the processor's own conversion, not a call; and 0 for what is not a number.
+        return texels > -65536.0f && texels < 65536.0f ? RoundToInt(texels) : 0;
     };
     const std::intptr_t rowUp = texelsUp(span.vUp, level.height) * level.width + texelsUp(span.uUp, level.width);
     // Along a row of the page, the rows and their weights are the same for the whole span (ReadsOneRowOfThePage), so
