@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -538,7 +540,10 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
         soft::Span span{.level = i % 4 == 3 ? nullptr : &page.page.levels[0], .origin = between(-5, 40)};
         span.u = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
         span.v = {between(-0.3f, 1.3f), between(-0.1f, 0.1f), between(-0.5f, 0.5f)};
-        if (i % 3 == 1) span.v.dx = 0;      // along a row of the page, as upright pictures are
+        if (i % 3 == 1) span.v.dx = 0;  // along a row of the page, as upright pictures are
+        // Upright but for a rounding, from a few millionths of a texel a pixel (which may cross a 256th of one
+        // within the span, or not) down to next to nothing.
+        if (i % 3 == 2 && i % 2 == 0) span.v.dx = std::ldexp(i % 4 == 0 ? 1.0f : -1.0f, -(18 + i % 19));
         if (i % 50 == 0) span.u.dx = 1e9f;  // far outside the page
         span.isFlat = i % 5 != 0;
         for (soft::Span::Line& line : span.color) {
@@ -565,6 +570,36 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
         ++drawn;
     }
     EXPECT_EQ(drawn, 2000);
+}
+
+// A span reads one row of its page, and is drawn as upright pictures are, when every pixel of it finds the same rows
+// with the same weights.
+TEST(SoftSpanTest, ReadsOneRowWhereEveryPixelFindsTheSameRows) {
+    const TexturePtr texture = BusyTexture(61, 47, 5, true);
+    const DevicePage page(*texture, false);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        float at, dx, origin;
+        int first, end;
+        bool isOneRow;
+    };
+    const Case cases[] = {
+        {"upright", 0.3f, 0, 0, 0, 40, true},
+        {"upright, not a number", nan, 0, 0, 0, 40, true},
+        {"corners a rounding apart", 0.3f, std::ldexp(1.0f, -34), 0, 0, 40, true},
+        {"the same, across the whole of a wide screen", 0.3f, -std::ldexp(1.0f, -32), 1200, 0, 1920, true},
+        {"turned by a hair: a 256th of a texel crossed", 0.3f, 1e-5f, 0, 0, 40, false},
+        {"turned", 0.3f, 0.01f, 0, 0, 40, false},
+        {"one pixel of a turned picture", 0.3f, 0.01f, 0, 7, 8, true},
+        {"out of range at both ends, on either side", 0.5f, 1e30f, 20, 0, 40, false},
+        {"turned, not a number", nan, 0.01f, 0, 0, 40, false},
+    };
+    for (const Case& c : cases) {
+        soft::Span span{.level = &page.page.levels[0], .origin = c.origin};
+        span.v = {c.at, c.dx, 0};
+        EXPECT_EQ(soft::ReadsOneRowOfThePage(span, c.first, c.end), c.isOneRow) << c.what;
+    }
 }
 
 // Veils and fades blend one colour over what is there, eight pixels at a time where they can.

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 // Both loops must round every sum and product on its own, so that they give the same pixels.
@@ -75,6 +76,20 @@ Pixel Filter(const Page::Level& level, float u, float v) {
         return lerp(bottom, top, at.weightY) << shift;
     };
     return std::bit_cast<Pixel>(mix(0) | mix(8));
+}
+
+bool ReadsOneRowOfThePage(const Span& span, int first, int end) {
+    if (span.v.dx == 0) return true;  // v is at + row in every pixel, or not a number in every one
+    // Where a pixel reads down the page, in 256ths of a texel, as both loops find it. Each step from the pixel's centre
+    // to there is rounded on its own and none goes down where what it takes goes up, so a place that is the same at
+    // the two ends is the same all along; but for the lowest int, which stands for every place out of range.
+    const float height = static_cast<float>(span.level->height);
+    const auto placeAt = [&](int x) {
+        const float fx = static_cast<float>(x) + 0.5f - span.origin;
+        return RoundToInt(Along(span.v, fx) * height * 256.0f);
+    };
+    const int place = placeAt(first);
+    return first < end && place != std::numeric_limits<int>::min() && place == placeAt(end - 1);
 }
 
 void FillSpanPlainly(const Span& span, Pixel* row, int first, int end) {
@@ -287,11 +302,12 @@ __attribute__((target("avx2"))) void FillTexelsWidely(const Span& span, Pixel* r
     // this row goes along (the garden 3% to 5% less processor time, the house 2% to 3%).
     const auto texelsUp = [](float step, int size) -> std::intptr_t {
         const float texels = step * static_cast<float>(size);
-        return texels > -65536.0f && texels < 65536.0f ? std::lround(texels) : 0;  // and 0 for what is not a number
+        // To the nearest by the processor's own conversion, not a call; and 0 for what is not a number.
+        return texels > -65536.0f && texels < 65536.0f ? RoundToInt(texels) : 0;
     };
     const std::intptr_t rowUp = texelsUp(span.vUp, level.height) * level.width + texelsUp(span.uUp, level.width);
-    // Along a row of the page, the rows and their weights are the same for the whole span (v is then at + 0 * fx +
-    // row in every pixel, or not a number in every one), so they are found once.
+    // Along a row of the page, the rows and their weights are the same for the whole span (ReadsOneRowOfThePage), so
+    // they are found once.
     const RowFinder rowsOf(span, level);
     Rows rows = IS_ALONG_ROW ? rowsOf.At(Centres(first, origin)) : Rows{};
     int x = first;
@@ -386,9 +402,10 @@ __attribute__((target("avx2"))) void FillTexelsWidely(const Span& span, Pixel* r
 
 template <bool IS_WHITE, bool IS_BLENDED>
 void FillTexelsAlong(const Span& span, Pixel* row, int first, int end) {
-    // The same row of the page for every pixel of the span, as upright pictures read.
-    (span.v.dx == 0 ? FillTexelsWidely<IS_WHITE, IS_BLENDED, true>
-                    : FillTexelsWidely<IS_WHITE, IS_BLENDED, false>)(span, row, first, end);
+    // The same rows of the page for every pixel of the span, as upright pictures read.
+    const bool isAlongOneRow = ReadsOneRowOfThePage(span, first, end);
+    (isAlongOneRow ? FillTexelsWidely<IS_WHITE, IS_BLENDED, true>
+                   : FillTexelsWidely<IS_WHITE, IS_BLENDED, false>)(span, row, first, end);
 }
 
 }  // namespace

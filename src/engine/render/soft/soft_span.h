@@ -66,6 +66,10 @@ struct Span {
     bool isBlended = false;
 };
 
+/// Whether every pixel of [first, end) reads the same rows of the span's page with the same weights: always where v
+/// does not change along the row, and also where it changes too little to move, as in an upright picture whose
+/// corners lie a rounding apart (as clipping or placing them can leave them).
+bool ReadsOneRowOfThePage(const Span& span, int first, int end);
 /// Fills pixels [first, end) of the row, eight at a time where the processor can.
 void FillSpan(const Span& span, Pixel* row, int first, int end);
 /// The same one pixel at a time; and eight at a time (false when the processor cannot).
