@@ -44,8 +44,9 @@ public:
     void SortByZOrder();
     void Sort(const std::function<bool(Ref<UserInput>, Ref<UserInput>)>& comesFirst);
     void CleanNullTargets();
-    /// What a press at this point in the world would press, unless FrontTouch takes it: the first in the order of
-    /// presses whose touch area holds the point and that shows there, within `reach`.
+    /// What a press at this point in the world would press, unless FrontTouch takes it: of those whose touch area
+    /// holds the point and that show there, within `reach`, the one drawn in front (the higher order, and of the same
+    /// order the lower on the screen).
     Ref<UserInput> PressableAt(Vec2 point, float reach = 0);
     /// Whether the object shows at the point: where one of its own pictures is drawn opaque, within `reach`, or
     /// anywhere when it has none or the reach is ANYWHERE. Its own are its renderers and those of its children, but not
