@@ -87,7 +87,7 @@ public:
 
     /// Whether the square of OPAQUE_BLOCK texels that holds this texel has one that is at least half opaque: what a
     /// finger can be told to touch. Measured when first asked, from a lazy texture's file without keeping its pixels.
-    static constexpr int OPAQUE_BLOCK = 4;
+    static constexpr int OPAQUE_BLOCK = 2;
     bool IsOpaqueNear(int x, int y) const;
 
 private:
