@@ -157,7 +157,8 @@ protected:
         seenAt(x);
         const auto pictures = touch_steps::PicturesOf(*thing);
         // What shows is read again before each press, and the press lands on that frame (PressAt): a thing that
-        // turns or flies about, or a cat that breathes and wags, is pressed where it was seen.
+        // turns or flies about, or a cat that breathes and wags, is pressed where it was seen, and a butterfly that
+        // flies behind the cat in front of it only where it peeks out.
         const auto catSeen = [&] { return Within(touch_steps::SeenPixels(*this, body), item.area); };
         const auto thingSeen = [&] {
             return Within(touch_steps::Less(touch_steps::SeenPixels(*this, pictures), catSeen()), item.area);
