@@ -107,14 +107,10 @@ using touch_steps::Pixels;
 using touch_steps::Reached;
 using touch_steps::Share;
 
-constexpr std::size_t PRESSES = 12;      // on the cat and as many on the thing, for each place of the cat
-constexpr float BESIDE = 0.25f;          // how far before or behind the thing's foot the cat stands
-constexpr double LEAST_SHARE = 0.9;      // of all the presses of one kind
-constexpr double LEAST_IN_A_ROW = 0.75;  // what moves before the press may take a few
-/// A butterfly beats its wings between the frame that is read and the press: from one read to the next, the pixels
-/// that show it go from none to over a thousand, and of 3 to 12 presses on it with the cat in front, 8% to 100%
-/// reached it. Its row is only written down for that kind of press.
-bool BeatsBetweenReadAndPress(const std::string& path) { return path.ends_with("Butterfly"); }
+constexpr std::size_t PRESSES = 12;     // on the cat and as many on the thing, for each place of the cat
+constexpr float BESIDE = 0.25f;         // how far before or behind the thing's foot the cat stands
+constexpr double LEAST_SHARE = 0.9;     // of all the presses of one kind
+constexpr double LEAST_IN_A_ROW = 0.9;  // of the presses of one kind on one thing
 
 bool IsInside(glm::ivec2 pixel, const Rect& world) {
     const Vec2 low = drive::WorldToScreen(world.min), high = drive::WorldToScreen(world.max);
@@ -158,20 +154,19 @@ protected:
                 if (seen > most) std::tie(most, x) = std::pair(seen, side);
             }
         }
-        const Pixels catSeen = seenAt(x);
+        seenAt(x);
         const auto pictures = touch_steps::PicturesOf(*thing);
+        // What shows is read again before each press, and the press lands on that frame (PressAt): a thing that
+        // turns or flies about, or a cat that breathes and wags, is pressed where it was seen, and a butterfly that
+        // flies behind the cat in front of it only where it peeks out.
+        const auto catSeen = [&] { return Within(touch_steps::SeenPixels(*this, body), item.area); };
         const auto thingSeen = [&] {
-            return Within(touch_steps::Less(touch_steps::SeenPixels(*this, pictures), catSeen), item.area);
+            return Within(touch_steps::Less(touch_steps::SeenPixels(*this, pictures), catSeen()), item.area);
         };
-        // What turns or flies about is looked at again before each press.
-        const Pixels first = thingSeen();
-        WaitSeconds(0.5);
-        const bool moves = touch_steps::Less(first, thingSeen()).size() > first.size() / 20;
         const auto pressEach = [&](const std::function<Pixels()>& seen, Share& share, Reached wanted) {
-            const Pixels still = touch_steps::Spread(seen(), presses);
-            for (std::size_t i = 0; i < still.size(); ++i) {
-                const Pixels now = moves ? touch_steps::Spread(seen(), presses) : still;
-                if (i >= now.size()) break;
+            for (std::size_t i = 0; i < presses; ++i) {
+                const Pixels now = touch_steps::Spread(seen(), presses);
+                if (i >= now.size()) continue;
                 if (touch_steps::IsUnderHud(now[i])) continue;
                 ++share.pressed;
                 const Reached reached = touch_steps::PressAt(*this, now[i], cat, *thing);
@@ -184,7 +179,7 @@ protected:
                 WaitUntil("it takes touches again", [&] { return input->IsActiveAndEnabled(); }, 10);
             }
         };
-        pressEach([&] { return Within(touch_steps::SeenPixels(*this, body), item.area); }, onCat, Reached::Cat);
+        pressEach(catSeen, onCat, Reached::Cat);
         pressEach(thingSeen, onThing, Reached::Thing);
     }
 
@@ -217,8 +212,7 @@ TEST_P(WhatShowsTakesThePressLong, ForEveryToyAndDecorationAndACatBeforeAndBehin
                              row.thing[0].Text(), row.thing[1].Text(), row.cat[0].Text(), row.cat[1].Text());
         for (const int inFront : {0, 1}) {
             const char* where = inFront ? ", the cat in front" : ", the cat behind";
-            if (!inFront || !BeatsBetweenReadAndPress(row.path))
-                EXPECT_GE(row.thing[inFront].Ratio(), LEAST_IN_A_ROW) << row.path << where;
+            EXPECT_GE(row.thing[inFront].Ratio(), LEAST_IN_A_ROW) << row.path << where;
             EXPECT_GE(row.cat[inFront].Ratio(), LEAST_IN_A_ROW) << row.path << where;
             for (const int kind : {0, 1}) {
                 const Share& share = kind ? row.cat[inFront] : row.thing[inFront];

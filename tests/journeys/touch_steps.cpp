@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/time/clock.h"
 #include "engine/ui/event_system.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/input/user_input.h"
@@ -130,7 +131,12 @@ void StandAlone(drive::Driver& game, CatModel& cat, Vec2 feet) {
 
 Reached PressAt(drive::Driver& game, glm::ivec2 pixel, const CatModel& cat, const SceneObject& thing) {
     const auto input = thing.GetComponent<Zelva::UserInput>();
+    // The finger lands on the frame that was read: the update that takes the press moves nothing first, as the
+    // fixed steps of a rolling ball or a floating bubble would.
+    const float scale = Time::Scale();
+    Time::SetScale(0);
     game.Down(Vec2(pixel) + 0.5f);
+    Time::SetScale(scale);
     game.WaitFrames(1);
     const bool isCat = cat.CatModelPlayController()->CAT_STATUS == CAT_STATUS::oncatch;
     const bool isThing = input && input->IsClicked;

@@ -43,8 +43,9 @@ void StandAlone(drive::Driver& game, Tuvani::Velvetpaw::CatModel& cat, engine::V
 
 /// What a press reaches.
 enum class Reached { Nothing, Cat, Thing, Other };
-/// Puts the finger down there and says what it reached, then lets go. A cat is let go by lifting the finger, which
-/// sets it back where it stood; a thing is let go as the back key would, so that no tap buys, opens or switches it.
+/// Puts the finger down there, on the frame as it was last read, and says what it reached, then lets go. A cat is let
+/// go by lifting the finger, which sets it back where it stood; a thing is let go as the back key would, so that no tap
+/// buys, opens or switches it.
 Reached PressAt(drive::Driver& game, glm::ivec2 pixel, const Tuvani::Velvetpaw::CatModel& cat,
                 const engine::SceneObject& thing);
 

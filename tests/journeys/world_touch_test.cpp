@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "foundation/input/user_input.h"
 #include "journeys/journey.h"
 #include "journeys/showcase_steps.h"
 #include "journeys/touch_steps.h"
@@ -118,6 +119,25 @@ TEST_F(WorldTouch, ASwipeThatStartsOnAnEggCracksNothing) {
     SwipeTheViewFrom(Cat(CAT_TYPE::cheese), 0.85f);
     EXPECT_FALSE(Heard("contents_egg_touch_01"));
     EXPECT_EQ(Get<CatModel>(Cat(CAT_TYPE::cheese))->catData->crackCount, 0);
+}
+
+// The ball stands before the foot of the ball machine: a tap where the ball is drawn over the machine is the ball's,
+// and the machine behind it takes no coins.
+TEST_F(WorldTouch, ATapOnTheBallWhereItCoversTheBallMachineIsTheBallsAndBuysNothing) {
+    OpenHouse(*this, SavedState::EverythingOwned().Coins(COINS));
+    BringIntoView(*this, Toy(TOY_TYPE::ball));
+    WaitFor("Toy_ballmachine/Pivot/CoinTag");  // its price shows over it, in a picture of a higher order
+    const auto ball = Find(Toy(TOY_TYPE::ball)).object;
+    const auto machine = Find(Toy(TOY_TYPE::ballmachine)).object;
+    const Vec2 over = touch_steps::Middle(
+        *this, touch_steps::Hidden(*this, touch_steps::PicturesOf(*ball), touch_steps::PicturesOf(*machine)));
+    Down(over);
+    WaitFrames(1);
+    EXPECT_TRUE(ball->GetComponent<Zelva::UserInput>()->IsClicked);
+    Up();
+    WaitSeconds(2);
+    EXPECT_FALSE(SawEvent("coin_use_showcase_ballmachine"));
+    EXPECT_EQ(Coins(), COINS);
 }
 
 TEST_F(WorldTouch, ATapOnACatInFrontOfAToyForSaleLiftsOnlyTheCat) {

@@ -88,7 +88,7 @@ public:
     /// Whether the square of OPAQUE_BLOCK texels that holds this texel has one that is at least half opaque: what a
     /// finger can be told to touch. Measured when first asked, from a lazy texture's file without keeping its pixels,
     /// unless a device that read the file for drawing measured it then (KnowOpacity).
-    static constexpr int OPAQUE_BLOCK = 4;
+    static constexpr int OPAQUE_BLOCK = 2;
     bool IsOpaqueNear(int x, int y) const;
 
     /// Measures what IsOpaqueNear answers from the rows of a texture of that size, as ReadRows shows them, on any

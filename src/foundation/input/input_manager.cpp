@@ -94,13 +94,17 @@ void InputManager::HandleTouch(const Touch& touch) {
 
 float InputManager::TapReach() { return Input::TapReach(2 * MainCamera()->orthographicSize); }
 
+// Of two drawn alike, the one that came first.
 Ref<UserInput> InputManager::PressableAt(Vec2 point, float reach) {
     CleanNullTargets();
-    const auto hit = std::ranges::find_if(_inputTargetList, [&](const auto& input) {
-        return (input->useClick || input->useDrag) && input->Interactable() &&
-               input->TouchCollider()->OverlapPoint(point) && ShowsAt(*input->Object(), point, reach);
-    });
-    return hit != _inputTargetList.end() ? *hit : nullptr;
+    Ref<UserInput> front;
+    for (const Ref<UserInput>& input : _inputTargetList) {
+        if (front && !input->IsDrawnInFrontOf(*front)) continue;
+        if ((input->useClick || input->useDrag) && input->Interactable() &&
+            input->TouchCollider()->OverlapPoint(point) && ShowsAt(*input->Object(), point, reach))
+            front = input;
+    }
+    return front;
 }
 
 bool InputManager::WaitsForTapWithin(const Rect& box) {

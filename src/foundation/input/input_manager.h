@@ -44,8 +44,9 @@ public:
     void SortByZOrder();
     void Sort(const std::function<bool(Ref<UserInput>, Ref<UserInput>)>& comesFirst);
     void CleanNullTargets();
-    /// What a press at this point in the world would press, unless FrontTouch takes it: the first in the order of
-    /// presses whose touch area holds the point and that shows there, within `reach`.
+    /// What a press at this point in the world would press, unless FrontTouch takes it: of those whose touch area
+    /// holds the point and that show there, within `reach`, the one drawn in front (the higher order, and of the same
+    /// order the lower on the screen).
     Ref<UserInput> PressableAt(Vec2 point, float reach = 0);
     /// Whether something that waits for a tap (UserInput::waitsForTap) and takes presses now has its touch area over
     /// some of this box. It reads no picture, so it is a cheap look before asking PressableAt there.

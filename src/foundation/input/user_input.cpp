@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "foundation/input/input_manager.h"
@@ -63,6 +64,16 @@ int UserInput::GetZOrder() const {
     if (const auto sprite = Object()->GetComponentInChildren<Sprite>()) return sprite->sortingOrder;
     if (const auto skeleton = Object()->GetComponentInChildren<SkeletonAnimation>()) return skeleton->sortingOrder;
     return 0;
+}
+
+int UserInput::DrawnOrder() const {
+    const auto group = Object()->GetComponentInChildren<SortingGroup>();
+    return group ? group->sortingOrder : GetZOrder();
+}
+
+bool UserInput::IsDrawnInFrontOf(const UserInput& other) const {
+    const int order = DrawnOrder(), otherOrder = other.DrawnOrder();
+    return order != otherOrder ? order > otherOrder : Object()->Position().y < other.Object()->Position().y;
 }
 
 void UserInput::Move(Vec2 to) {

@@ -23,8 +23,12 @@ public:
     Ref<Collider> TouchCollider();
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
-    /// The sorting order of its first picture or skeleton; of two objects under a finger, the higher is pressed.
+    /// The sorting order of its first picture or skeleton.
     int GetZOrder() const;
+    /// The order that it is drawn at among the world's things: its sorting group's, else GetZOrder.
+    int DrawnOrder() const;
+    /// As the renderer sorts them: the higher order in front, and of the same order the one lower on the screen.
+    bool IsDrawnInFrontOf(const UserInput& other) const;
 
     /// Moves the object as a drag does: within its axis locks, and inside the screen or the movable boundary.
     void Move(Vec2 to);

@@ -204,9 +204,8 @@ Ref<TouchObject> ContentSelectTouchManager::LiftAt(Vec2 point, float reach) cons
     if (!other) return picked;
     if (HandsOver(picked, other)) return nullptr;
     const auto cat = picked->GetComponent<CatModel>();
-    const auto group = other->Object()->GetComponentInChildren<SortingGroup>();
     const int catOrder = cat->sortingGroup->sortingOrder;
-    const int otherOrder = group ? group->sortingOrder : other->GetZOrder();
+    const int otherOrder = other->DrawnOrder();
     const bool isInFront =
         catOrder != otherOrder ? catOrder > otherOrder : cat->Object()->Position().y <= other->Object()->Position().y;
     return isInFront ? picked : nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/buttons/custom_ui_button.h"
 #include "foundation/input/user_input.h"
@@ -61,6 +62,20 @@ TEST_F(TouchTest, APressGoesToTheTopmostWillingObjectAndNeverThroughTheUI) {
     Button("button");
     Stroke({{0, 0}});
     EXPECT_THAT(happened, ElementsAre("high tapped", "high left", "low tapped", "button"));
+}
+
+// As they are drawn: a sorting group's order counts, not that of the pictures inside it, and of the same order the one
+// lower on the screen is in front, wherever it was added and however it moved.
+TEST_F(TouchTest, ThePressGoesToTheOneDrawnInFront) {
+    const auto first = Thing("first", 1, "useClick: true");
+    first->Object()->SetPosition({0, 0.3f});
+    const auto second = Thing("second", 1, "useClick: true");
+    Stroke({{0, 0.1f}});
+    first->Object()->SetPosition({0, -0.3f});
+    Stroke({{0, 0.1f}});
+    second->Object()->AddComponent<SortingGroup>()->sortingOrder = 2;
+    Stroke({{0, 0.1f}});
+    EXPECT_THAT(happened, ElementsAre("second tapped", "first tapped", "second tapped"));
 }
 
 TEST_F(TouchTest, ADragKeepsItsGripObeysTheLocksAndStopsWithTheCollidersEdgeAtTheScreens) {
