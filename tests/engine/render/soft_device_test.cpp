@@ -258,7 +258,7 @@ TEST(SoftDrawingThreadsTest, AreAddedWhileFramesAreSlowAndDroppedWhileTheyAreQui
     } cases[] = {
         {2, 10.5, 3}, {3, 10.5, 4}, {4, 14.0, 4},  // slow: one more, up to the most
         {2, 9.9, 2},  {3, 9.9, 3},                 // within 10 ms: as many
-        {4, 5.2, 3},  {3, 4.6, 2},  {3, 4.8, 3},   // quick enough without one: one fewer, down to the least
+        {4, 6.7, 3},  {3, 5.9, 2},  {3, 6.1, 3},   // quick enough without one: one fewer, down to the least
         {2, 1.0, 2},                               // the least
     };
     for (const auto& [threads, milliseconds, next] : cases) {

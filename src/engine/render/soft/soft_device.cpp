@@ -38,9 +38,12 @@ constexpr int MOST_THREADS = 4;
 constexpr int LEAST_THREADS = 2;
 constexpr int FRAMES_A_CHOICE = 30;
 /// One more thread draws when the bands take more than 10 ms (of the 16.7 of a frame at 60 a second, besides the
-/// update, the passes and showing the frame), and one fewer when they would still take under 7 ms without it.
+/// update, the passes and showing the frame), and one fewer when they would still take under 9 ms without it. That
+/// guess shares their time out evenly, which is more than they take on fewer threads, so it does not swing back. With
+/// 7 ms, the house at 1280 x 720 on the whole machine stayed on three threads until the 120th frame, where two then
+/// drew its bands in 6.3 to 7.8 ms.
 constexpr double SLOW_MILLISECONDS = 10;
-constexpr double QUICK_MILLISECONDS = 7;
+constexpr double QUICK_MILLISECONDS = 9;
 /// The window's copy of a frame is cut into a few shares for each thread, as rows take unevenly long to copy.
 constexpr int COPY_SHARES_A_THREAD = 2;
 
