@@ -22,8 +22,9 @@ namespace {
 
 /// A frame's rows cost unevenly, so each thread takes one band after another until none is left. For the tour's
 /// frames, with one band for each thread, the slowest thread took 8% longer than an even share on two threads, 36%
-/// on four and 47% on eight; with eight bands for each, 1.5%, 3% and 6%. Setting up the calls once more for each band
-/// cost less than could be measured.
+/// on four and 47% on eight; with eight bands for each, 1.5%, 3% and 6%. Each band sets up the calls once more, so a
+/// frame has as many bands as the threads that draw it need: cut for four while two drew it, the house at 1280 x 720
+/// on the whole machine took 16.1 to 18.1 ms of processor time a frame, against 16.0 to 16.3 ms.
 constexpr int BANDS_PER_THREAD = 8;
 /// Each band sets up every call again.
 constexpr int LEAST_ROWS_A_BAND = 8;
@@ -241,10 +242,11 @@ private:
             }
         }
 
-        const int bands = std::clamp(target.height / LEAST_ROWS_A_BAND, 1, _drawingThreads * BANDS_PER_THREAD);
         const bool isWindow = _window && &target == &*_window;
+        const int threads = isWindow ? _windowThreads : _drawingThreads;
+        const int bands = std::clamp(target.height / LEAST_ROWS_A_BAND, 1, threads * BANDS_PER_THREAD);
         const auto start = std::chrono::steady_clock::now();
-        _threads.Run(bands, (isWindow ? _windowThreads : _drawingThreads) - 1, [&](int index) {
+        _threads.Run(bands, threads - 1, [&](int index) {
             const Band band{target.height * index / bands, target.height * (index + 1) / bands};
             for (const Step& step : _steps) Take(step, target, band, counts);
         });
