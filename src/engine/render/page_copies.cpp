@@ -7,6 +7,10 @@
 #include <bit>
 #include <new>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/workers.h"
 
 namespace engine {
@@ -43,12 +47,30 @@ Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
     return std::bit_cast<Pixel>(static_cast<std::uint32_t>(bits | bits >> 16));
 }
 
-/// Each pixel of `into` becomes the mean of a square of four.
+}  // namespace
+
+// Two pixels at a time, each channel summed in 16 bits as Mean sums it: a mipmap of the living room's page took
+// 12 ms of the main thread one pixel at a time.
 void Halve(std::span<const Pixel> lower, std::span<const Pixel> upper, std::span<Pixel> into) {
-    for (std::size_t x = 0; x < into.size(); ++x) {
-        into[x] = Mean(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(2);
+    for (; x + 2 <= into.size(); x += 2) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower.data() + 2 * x));
+        const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper.data() + 2 * x));
+        // The columns of pixels 0 and 1 of the four, and of 2 and 3, each summed down.
+        const __m128i first = _mm_add_epi16(_mm_unpacklo_epi8(low, zero), _mm_unpacklo_epi8(up, zero));
+        const __m128i second = _mm_add_epi16(_mm_unpackhi_epi8(low, zero), _mm_unpackhi_epi8(up, zero));
+        const __m128i sums = _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+        const __m128i means = _mm_srli_epi16(_mm_add_epi16(sums, half), 2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(into.data() + x), _mm_packus_epi16(means, means));
     }
+#endif
+    for (; x < into.size(); ++x) into[x] = Mean(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
 }
+
+namespace {
 
 bool CanBeHalved(const Texture& texture) { return texture.Width() % 2 == 0 && texture.Height() % 2 == 0; }
 
@@ -107,6 +129,18 @@ PageBuffer::PageBuffer(std::size_t pixels) {
     _pixels = {static_cast<Pixel*>(pages), pixels};
 }
 
+// The system moves the pages that are filled rather than copying them.
+void PageBuffer::Grow(std::size_t pixels) {
+    if (pixels <= _pixels.size()) return;
+    if (_pixels.empty()) {
+        *this = PageBuffer(pixels);
+        return;
+    }
+    void* pages = mremap(_pixels.data(), _pixels.size_bytes(), pixels * sizeof(Pixel), MREMAP_MAYMOVE);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    _pixels = {static_cast<Pixel*>(pages), pixels};
+}
+
 PageBuffer::~PageBuffer() {
     if (!_pixels.empty()) munmap(_pixels.data(), _pixels.size_bytes());
 }
@@ -128,16 +162,17 @@ void MakeMipmaps(std::span<Pixel> pixels, const std::vector<PageLevel>& levels) 
         const PageLevel& above = levels[level - 1];
         const PageLevel& own = levels[level];
         const auto row = [&](const PageLevel& of, int y) {
-            return pixels.data() + of.start + std::size_t{1} * y * of.width;
+            return pixels.subspan(of.start + std::size_t{1} * y * of.width, of.width);
         };
         // A line left over from an odd size is dropped, or stands in for its missing neighbour in a line of one.
-        const auto right = [&](int x) { return std::min(2 * x + 1, above.width - 1); };
         for (int y = 0; y < own.height; ++y) {
-            const Pixel* lower = row(above, 2 * y);
-            const Pixel* upper = row(above, std::min(2 * y + 1, above.height - 1));
-            Pixel* into = row(own, y);
-            for (int x = 0; x < own.width; ++x) {
-                into[x] = Mean(lower[2 * x], lower[right(x)], upper[2 * x], upper[right(x)]);
+            const std::span<const Pixel> lower = row(above, 2 * y);
+            const std::span<const Pixel> upper = row(above, std::min(2 * y + 1, above.height - 1));
+            const std::span<Pixel> into = row(own, y);
+            if (above.width > 1) {
+                Halve(lower, upper, into);
+            } else {
+                into[0] = Mean(lower[0], lower[0], upper[0], upper[0]);
             }
         }
     }

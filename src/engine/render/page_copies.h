@@ -25,6 +25,8 @@ public:
     }
     ~PageBuffer();
     std::span<Pixel> Pixels() const { return _pixels; }
+    /// Makes room for more pixels after those it has, which stay as they are, though perhaps somewhere else.
+    void Grow(std::size_t pixels);
 
 private:
     std::span<Pixel> _pixels;
@@ -39,6 +41,8 @@ struct PageLevel {
 /// Of a device's copy of a texture, the full level first; without mipmaps, only that one.
 std::vector<PageLevel> PageLevels(const Texture& texture, bool halved, bool withMipmaps);
 std::size_t PixelsIn(const std::vector<PageLevel>& levels);
+/// Each pixel of `into` becomes the mean of a square of four: pixels 2x and 2x + 1 of both rows.
+void Halve(std::span<const Pixel> lower, std::span<const Pixel> upper, std::span<Pixel> into);
 /// Fills each level after the first from the one above it, by the mean of each square of four.
 void MakeMipmaps(std::span<Pixel> pixels, const std::vector<PageLevel>& levels);
 /// The full level as a device takes it (premultiplied, and halved if so asked) at the start of pixels enough for

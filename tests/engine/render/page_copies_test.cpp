@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace engine;
 
 namespace {
@@ -32,6 +34,62 @@ std::vector<RenderPass> Drawing(const TexturePtr& page, bool small) {
 void DrawFrame(CountingCopies& copies, const std::vector<RenderPass>& passes) {
     copies.BeginFrame(passes);
     copies.EndFrame();
+}
+
+// Both rows of a square of four, summed in each channel and rounded, as the one pixel at a time that it replaces.
+TEST(PageCopiesTest, MipmapsAreTheRoundedMeanOfEachSquareOfFour) {
+    std::mt19937 random(26);
+    for (const glm::ivec2& size : {glm::ivec2(1, 1), glm::ivec2(1, 6), glm::ivec2(7, 1), glm::ivec2(2, 2),
+                                   glm::ivec2(5, 3), glm::ivec2(9, 7), glm::ivec2(64, 33)}) {
+        const std::vector<PageLevel> levels = [&] {
+            std::vector<PageLevel> made{{size.x, size.y, 0}};
+            while (made.size() < 4) {
+                const PageLevel& above = made.back();
+                made.push_back({std::max(above.width / 2, 1), std::max(above.height / 2, 1),
+                                above.start + std::size_t{1} * above.width * above.height});
+            }
+            return made;
+        }();
+        PageBuffer pixels(PixelsIn(levels));
+        for (Pixel& pixel : pixels.Pixels().first(std::size_t{1} * size.x * size.y)) {
+            pixel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random()));
+        }
+        MakeMipmaps(pixels.Pixels(), levels);
+        for (std::size_t level = 1; level < levels.size(); ++level) {
+            const PageLevel& above = levels[level - 1];
+            const PageLevel& own = levels[level];
+            const auto at = [&](const PageLevel& of, int x, int y) {
+                return pixels.Pixels()[of.start + std::size_t{1} * y * of.width + x];
+            };
+            for (int y = 0; y < own.height; ++y) {
+                for (int x = 0; x < own.width; ++x) {
+                    const int right = std::min(2 * x + 1, above.width - 1);
+                    const int up = std::min(2 * y + 1, above.height - 1);
+                    const Pixel square[] = {at(above, 2 * x, 2 * y), at(above, right, 2 * y), at(above, 2 * x, up),
+                                            at(above, right, up)};
+                    const auto mean = [&](std::uint8_t Pixel::* channel) {
+                        int sum = 2;
+                        for (const Pixel& pixel : square) sum += pixel.*channel;
+                        return static_cast<std::uint8_t>(sum / 4);
+                    };
+                    const Pixel expected{mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+                    ASSERT_EQ(at(own, x, y), expected)
+                        << size.x << " x " << size.y << ", level " << level << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(PageCopiesTest, AGrownPageBufferKeepsItsPixels) {
+    PageBuffer buffer(1000);
+    for (std::size_t i = 0; i < 1000; ++i) buffer.Pixels()[i] = std::bit_cast<Pixel>(static_cast<std::uint32_t>(i));
+    buffer.Grow(300'000);
+    ASSERT_EQ(buffer.Pixels().size(), 300'000u);
+    for (std::size_t i = 0; i < 1000; ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(buffer.Pixels()[i]), i);
+    }
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(buffer.Pixels().back()), 0u);
 }
 
 TEST(PageCopiesTest, MipmapsOfACopyDrawnLargeAreMadeBesideTheMainThreadWhileItIsOnlyNearAndSmall) {
