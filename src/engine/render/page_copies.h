@@ -131,6 +131,9 @@ protected:
     virtual void TakeMipmaps(Held& held, PageBuffer pixels, const std::vector<PageLevel>& levels) {}
 
 private:
+    /// The reading of a page, done by whichever comes to it first: a worker thread, or drawing that wants the page
+    /// before any worker has begun it.
+    struct ReadJob;
     /// A page read ahead, premultiplied and halved if so asked, as the device takes it, and with mipmaps if wanted.
     struct Reading {
         std::weak_ptr<Texture> source;
@@ -139,7 +142,10 @@ private:
         bool withMipmaps = false;  // until it starts
         std::size_t bytes = 0;     // once started
         std::uint64_t lastWanted = 0;
-        int version = 0;  // of the texture whose file is read
+        int version = 0;      // of the texture whose file is read
+        bool needed = false;  // by a frame, and not only near the view
+        std::shared_ptr<ReadJob> job;
+        std::uint64_t frameStarted = 0;
         std::future<PageRead> pixels;
     };
 

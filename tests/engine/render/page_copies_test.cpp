@@ -4,18 +4,25 @@
 
 #include <random>
 
+#include "engine/core/workers.h"
+#include "support/temporary_folder.h"
+
 using namespace engine;
+using namespace std::chrono_literals;
 
 namespace {
 
-/// Keeps no pixels: only counts where a copy's mipmaps were made.
+/// Keeps no pixels: only counts where a copy's pixels and mipmaps were made.
 class CountingCopies : public PageCopies {
 public:
     int madeOnTheMainThread = 0;
     int madeBeside = 0;
+    int madeFromReads = 0;  // read ahead, on a worker or by drawing
+    int madeFromTheTexture = 0;
 
 private:
-    std::unique_ptr<Held> Make(const Texture&, bool, PageBuffer, const std::vector<PageLevel>&) override {
+    std::unique_ptr<Held> Make(const Texture&, bool, PageBuffer read, const std::vector<PageLevel>&) override {
+        ++(read.Pixels().empty() ? madeFromTheTexture : madeFromReads);
         return std::make_unique<Held>();
     }
     void AddMipmaps(Held&, const std::vector<PageLevel>&) override { ++madeOnTheMainThread; }
@@ -34,6 +41,99 @@ std::vector<RenderPass> Drawing(const TexturePtr& page, bool small) {
 void DrawFrame(CountingCopies& copies, const std::vector<RenderPass>& passes) {
     copies.BeginFrame(passes);
     copies.EndFrame();
+}
+
+/// A page read from its file when drawn.
+TexturePtr PageFile(const TemporaryFolder& folder, const std::string& name) {
+    const std::filesystem::path file = folder / (name + ".png");
+    EXPECT_TRUE(Texture::Create(64, 64, {40, 80, 120, 255})->WritePng(file));
+    return Texture::Lazy(file, 64, 64);
+}
+
+/// A square of each page, in a view from (-1, -1) to (1, 1), centred where given.
+std::vector<RenderPass> DrawingAt(const std::vector<std::pair<TexturePtr, Vec2>>& pages) {
+    RenderPass pass{.viewport = {{0, 0}, {200, 200}}, .view = {{-1, -1}, {1, 1}}};
+    Batch batch;
+    for (const auto& [texture, middle] : pages) {
+        const auto page = static_cast<std::uint8_t>(batch.pages.size());
+        batch.pages.push_back({.texture = texture, .sharp = true});
+        const auto first = static_cast<std::uint32_t>(pass.vertices.size());
+        for (const Vec2& corner : {Vec2(-0.05f, -0.05f), Vec2(0.05f, -0.05f), Vec2(0.05f, 0.05f)}) {
+            pass.vertices.push_back({.position = middle + corner, .page = page});
+        }
+        batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2});
+    }
+    pass.batches.push_back(batch);
+    return {pass};
+}
+
+/// Keeps every worker thread busy until released, or for a few seconds at most.
+class BusyWorkers {
+public:
+    BusyWorkers() {
+        constexpr int MORE_THAN_THE_WORKERS = 16;
+        for (int i = 0; i < MORE_THAN_THE_WORKERS; ++i) {
+            Workers::Run([state = _state] {
+                if (state->released.wait_for(5s) == std::future_status::timeout) ++state->timedOut;
+            });
+        }
+    }
+    ~BusyWorkers() { Release(); }
+
+    /// Whether any had to stop waiting by itself.
+    bool Release() {
+        if (!std::exchange(_isReleased, true)) _state->release.set_value();
+        return _state->timedOut > 0;
+    }
+
+private:
+    struct State {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> timedOut = 0;
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
+    bool _isReleased = false;
+};
+
+TEST(PageCopiesTest, APageThatNoWorkerHasBegunSinceAnEarlierFrameIsReadByTheFrameThatDrawsIt) {
+    const TemporaryFolder folder;
+    const TexturePtr page = PageFile(folder, "page");
+    CountingCopies copies;
+    BusyWorkers busy;
+    copies.Prefetch(Drawing(page, false), false);
+    DrawFrame(copies, {});
+    DrawFrame(copies, Drawing(page, false));
+    EXPECT_FALSE(busy.Release()) << "drawing waited for the workers";
+    EXPECT_EQ(copies.madeFromReads, 1);
+}
+
+// Over the memory allowed for pages read ahead, only the first of them is read until it is drawn.
+TEST(PageCopiesTest, ThePagesNearestTheViewAreReadAheadFirst) {
+    const TemporaryFolder folder;
+    const TexturePtr large = Texture::Lazy(folder / "missing.png", 4096, 4096);
+    const TexturePtr near = PageFile(folder, "near");
+    CountingCopies copies;
+    copies.Prefetch(DrawingAt({{large, {0.9f, -0.8f}}, {near, {0.1f, 0.2f}}}), false);
+    DrawFrame(copies, DrawingAt({{near, {0.1f, 0.2f}}}));
+    EXPECT_EQ(copies.madeFromReads, 1);
+    EXPECT_EQ(copies.madeFromTheTexture, 0);
+}
+
+// Read side by side, each page read ahead would be ready later; the nearer ones come into view first.
+TEST(PageCopiesTest, PagesNearTheViewAreReadAFewAtATimeTheNearestFirst) {
+    const TemporaryFolder folder;
+    std::vector<std::pair<TexturePtr, Vec2>> pages;
+    for (const float x : {0.9f, 0.3f, 0.5f, 0.1f}) pages.push_back({PageFile(folder, std::to_string(x)), {x, 0}});
+    CountingCopies copies;
+    BusyWorkers busy;
+    copies.Prefetch(DrawingAt(pages), false);
+    DrawFrame(copies, {});
+    DrawFrame(copies, DrawingAt({pages[0]}));
+    EXPECT_EQ(copies.madeFromTheTexture, 1) << "the farthest page was read ahead beside the three nearer ones";
+    DrawFrame(copies, DrawingAt({pages[1], pages[2], pages[3]}));
+    EXPECT_EQ(copies.madeFromReads, 3);
+    EXPECT_FALSE(busy.Release());
 }
 
 // Both rows of a square of four, summed in each channel and rounded, as the one pixel at a time that it replaces.
