@@ -4,8 +4,14 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <limits>
 #include <new>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/workers.h"
 
@@ -43,12 +49,30 @@ Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
     return std::bit_cast<Pixel>(static_cast<std::uint32_t>(bits | bits >> 16));
 }
 
-/// Each pixel of `into` becomes the mean of a square of four.
+}  // namespace
+
+// Two pixels at a time, each channel summed in 16 bits as Mean sums it: a mipmap of the living room's page took
+// 12 ms of the main thread one pixel at a time.
 void Halve(std::span<const Pixel> lower, std::span<const Pixel> upper, std::span<Pixel> into) {
-    for (std::size_t x = 0; x < into.size(); ++x) {
-        into[x] = Mean(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(2);
+    for (; x + 2 <= into.size(); x += 2) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower.data() + 2 * x));
+        const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper.data() + 2 * x));
+        // The columns of pixels 0 and 1 of the four, and of 2 and 3, each summed down.
+        const __m128i first = _mm_add_epi16(_mm_unpacklo_epi8(low, zero), _mm_unpacklo_epi8(up, zero));
+        const __m128i second = _mm_add_epi16(_mm_unpackhi_epi8(low, zero), _mm_unpackhi_epi8(up, zero));
+        const __m128i sums = _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+        const __m128i means = _mm_srli_epi16(_mm_add_epi16(sums, half), 2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(into.data() + x), _mm_packus_epi16(means, means));
     }
+#endif
+    for (; x < into.size(); ++x) into[x] = Mean(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
 }
+
+namespace {
 
 bool CanBeHalved(const Texture& texture) { return texture.Width() % 2 == 0 && texture.Height() % 2 == 0; }
 
@@ -79,6 +103,33 @@ PageRead ReadAhead(const Texture::FileRows& rows, glm::ivec2 sourceSize, bool ha
     return {std::move(pixels), opacity.Take()};
 }
 
+/// Pages that may come into view are read a few at a time, the nearest first, so that the nearest are ready soonest.
+/// Each worker thread has its share of what drawing leaves of a core, so fewer at a time read more slowly: on one core
+/// the house's first frames waited 32 to 47 ms in all for pages handed out one at a time, 19 to 35 ms three at a time,
+/// and 82 to 93 ms with all of a look round's handed out at once.
+constexpr int MOST_READS_AHEAD = 3;
+
+/// How far a page's nearest corner lies from the middle of its pass's view, in view widths or heights, whichever is
+/// more: what lies nearer comes into sight sooner.
+std::unordered_map<const Texture*, float> Nearness(std::span<const RenderPass> passes) {
+    std::unordered_map<const Texture*, float> nearness;
+    for (const RenderPass& pass : passes) {
+        const Vec2 middle = pass.view.Center();
+        const Vec2 size = glm::max(pass.view.Size(), Vec2(1e-6f));
+        for (const Batch& batch : pass.batches) {
+            for (const std::uint32_t index : batch.indices) {
+                const Vertex& corner = pass.vertices[index];
+                if (corner.page >= batch.pages.size()) continue;
+                const Vec2 away = glm::abs(corner.position - middle) / size;
+                const auto [entry, isNew] =
+                    nearness.try_emplace(batch.pages[corner.page].texture.get(), std::max(away.x, away.y));
+                if (!isNew) entry->second = std::min(entry->second, std::max(away.x, away.y));
+            }
+        }
+    }
+    return nearness;
+}
+
 /// Each page that the passes draw, once: sharp if any call draws it large, and shrunk if any draws it small. Taken
 /// call by call, a page drawn both ways would be read or copied at half its size and then again whole.
 std::vector<Batch::Page> PagesOf(std::span<const RenderPass> passes) {
@@ -101,8 +152,37 @@ std::vector<Batch::Page> PagesOf(std::span<const RenderPass> passes) {
 
 }  // namespace
 
+struct PageCopies::ReadJob {
+    ReadJob(Texture::FileRows rows, glm::ivec2 size, bool halved, std::vector<PageLevel> levels)
+        : rows(std::move(rows)), size(size), halved(halved), levels(std::move(levels)) {}
+
+    /// The page, read by the first caller alone; nothing for the others.
+    std::optional<PageRead> Take() {
+        if (isTaken.exchange(true)) return std::nullopt;
+        return ReadAhead(rows, size, halved, levels);
+    }
+
+    std::atomic<bool> isTaken = false;
+    Texture::FileRows rows;
+    glm::ivec2 size;
+    bool halved;
+    std::vector<PageLevel> levels;
+};
+
 PageBuffer::PageBuffer(std::size_t pixels) {
     void* pages = mmap(nullptr, pixels * sizeof(Pixel), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    _pixels = {static_cast<Pixel*>(pages), pixels};
+}
+
+// The system moves the pages that are filled rather than copying them.
+void PageBuffer::Grow(std::size_t pixels) {
+    if (pixels <= _pixels.size()) return;
+    if (_pixels.empty()) {
+        *this = PageBuffer(pixels);
+        return;
+    }
+    void* pages = mremap(_pixels.data(), _pixels.size_bytes(), pixels * sizeof(Pixel), MREMAP_MAYMOVE);
     if (pages == MAP_FAILED) throw std::bad_alloc();
     _pixels = {static_cast<Pixel*>(pages), pixels};
 }
@@ -128,16 +208,17 @@ void MakeMipmaps(std::span<Pixel> pixels, const std::vector<PageLevel>& levels) 
         const PageLevel& above = levels[level - 1];
         const PageLevel& own = levels[level];
         const auto row = [&](const PageLevel& of, int y) {
-            return pixels.data() + of.start + std::size_t{1} * y * of.width;
+            return pixels.subspan(of.start + std::size_t{1} * y * of.width, of.width);
         };
         // A line left over from an odd size is dropped, or stands in for its missing neighbour in a line of one.
-        const auto right = [&](int x) { return std::min(2 * x + 1, above.width - 1); };
         for (int y = 0; y < own.height; ++y) {
-            const Pixel* lower = row(above, 2 * y);
-            const Pixel* upper = row(above, std::min(2 * y + 1, above.height - 1));
-            Pixel* into = row(own, y);
-            for (int x = 0; x < own.width; ++x) {
-                into[x] = Mean(lower[2 * x], lower[right(x)], upper[2 * x], upper[right(x)]);
+            const std::span<const Pixel> lower = row(above, 2 * y);
+            const std::span<const Pixel> upper = row(above, std::min(2 * y + 1, above.height - 1));
+            const std::span<Pixel> into = row(own, y);
+            if (above.width > 1) {
+                Halve(lower, upper, into);
+            } else {
+                into[0] = Mean(lower[0], lower[0], upper[0], upper[0]);
             }
         }
     }
@@ -260,7 +341,17 @@ bool PageCopies::WouldHalve(const Batch::Page& page) const {
 
 void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
     std::vector<const Texture*> wanted;
-    for (const Batch::Page& page : PagesOf(passes)) {
+    std::vector<Batch::Page> pages = PagesOf(passes);
+    if (!needed) {
+        // Read in the order in which they may come into view. A frame wants all of its own at once.
+        const std::unordered_map<const Texture*, float> nearness = Nearness(passes);
+        const auto away = [&nearness](const Batch::Page& page) {
+            const auto found = nearness.find(page.texture.get());
+            return found == nearness.end() ? std::numeric_limits<float>::max() : found->second;
+        };
+        std::ranges::stable_sort(pages, {}, away);
+    }
+    for (const Batch::Page& page : pages) {
         const TexturePtr& texture = page.texture;
         if (HasCopy(page)) {
             if (!needed) StartMipmaps(page);
@@ -271,6 +362,10 @@ void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
             found->second.halved == WouldHalve(page)) {
             found->second.lastWanted = _frame;
             found->second.withMipmaps |= page.shrunk;  // if it has not started yet
+            if (needed && !std::exchange(found->second.needed, true) && !found->second.pixels.valid()) {
+                std::erase(_queue, texture.get());
+                wanted.push_back(texture.get());
+            }
             continue;
         }
         Texture::FileRows rows = texture->RowsFromFile();
@@ -283,6 +378,7 @@ void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
             .withMipmaps = page.shrunk,
             .lastWanted = _frame,
             .version = texture->Version(),
+            .needed = needed,
         };
         wanted.push_back(texture.get());
     }
@@ -301,9 +397,16 @@ void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
 
 void PageCopies::StartReads() {
     std::size_t waiting = 0;
-    for (const auto& [texture, reading] : _readings) waiting += reading.pixels.valid() ? reading.bytes : 0;
+    int readingAhead = 0;
+    for (const auto& [texture, reading] : _readings) {
+        if (!reading.pixels.valid()) continue;
+        waiting += reading.bytes;
+        readingAhead +=
+            !reading.needed && reading.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
     while (!_queue.empty()) {
         Reading& reading = _readings.at(_queue.front());
+        if (!reading.needed && readingAhead >= MOST_READS_AHEAD) return;
         const TexturePtr texture = reading.source.lock();
         if (!texture) {
             _readings.erase(_queue.front());
@@ -314,9 +417,12 @@ void PageCopies::StartReads() {
         const std::size_t bytes = sizeof(Pixel) * PixelsIn(levels);
         if (waiting > 0 && waiting + bytes > READ_AHEAD_BYTES) return;
         waiting += reading.bytes = bytes;
-        reading.pixels = Workers::Start(
-            [rows = std::move(reading.rows), size = glm::ivec2(texture->Width(), texture->Height()),
-             levels = std::move(levels), halved = reading.halved] { return ReadAhead(rows, size, halved, levels); });
+        readingAhead += !reading.needed;
+        reading.frameStarted = _frame;
+        reading.job =
+            std::make_shared<ReadJob>(std::move(reading.rows), glm::ivec2(texture->Width(), texture->Height()),
+                                      reading.halved, std::move(levels));
+        reading.pixels = Workers::Start([job = reading.job] { return job->Take().value_or(PageRead()); });
         _queue.pop_front();
     }
 }
@@ -328,7 +434,10 @@ PageBuffer PageCopies::TakeReading(const TexturePtr& texture, bool halved) {
     _readings.erase(found);
     if (!reading.pixels.valid()) std::erase(_queue, texture.get());
     if (reading.source.lock() != texture || reading.halved != halved || !reading.pixels.valid()) return {};
-    PageRead read = reading.pixels.get();
+    // A page that no worker has begun since an earlier frame waits behind other work: it is read here instead. One
+    // handed out in this frame is left to a worker, which beside the main thread reads it as soon.
+    std::optional<PageRead> taken = reading.frameStarted < _frame ? reading.job->Take() : std::nullopt;
+    PageRead read = taken ? std::move(*taken) : reading.pixels.get();
     texture->KnowOpacity(std::move(read.opaque), reading.version);
     return std::move(read.pixels);
 }

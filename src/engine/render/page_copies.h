@@ -25,6 +25,8 @@ public:
     }
     ~PageBuffer();
     std::span<Pixel> Pixels() const { return _pixels; }
+    /// Makes room for more pixels after those it has, which stay as they are, though perhaps somewhere else.
+    void Grow(std::size_t pixels);
 
 private:
     std::span<Pixel> _pixels;
@@ -39,6 +41,8 @@ struct PageLevel {
 /// Of a device's copy of a texture, the full level first; without mipmaps, only that one.
 std::vector<PageLevel> PageLevels(const Texture& texture, bool halved, bool withMipmaps);
 std::size_t PixelsIn(const std::vector<PageLevel>& levels);
+/// Each pixel of `into` becomes the mean of a square of four: pixels 2x and 2x + 1 of both rows.
+void Halve(std::span<const Pixel> lower, std::span<const Pixel> upper, std::span<Pixel> into);
 /// Fills each level after the first from the one above it, by the mean of each square of four.
 void MakeMipmaps(std::span<Pixel> pixels, const std::vector<PageLevel>& levels);
 /// The full level as a device takes it (premultiplied, and halved if so asked) at the start of pixels enough for
@@ -127,6 +131,9 @@ protected:
     virtual void TakeMipmaps(Held& held, PageBuffer pixels, const std::vector<PageLevel>& levels) {}
 
 private:
+    /// The reading of a page, done by whichever comes to it first: a worker thread, or drawing that wants the page
+    /// before any worker has begun it.
+    struct ReadJob;
     /// A page read ahead, premultiplied and halved if so asked, as the device takes it, and with mipmaps if wanted.
     struct Reading {
         std::weak_ptr<Texture> source;
@@ -135,7 +142,10 @@ private:
         bool withMipmaps = false;  // until it starts
         std::size_t bytes = 0;     // once started
         std::uint64_t lastWanted = 0;
-        int version = 0;  // of the texture whose file is read
+        int version = 0;      // of the texture whose file is read
+        bool needed = false;  // by a frame, and not only near the view
+        std::shared_ptr<ReadJob> job;
+        std::uint64_t frameStarted = 0;
         std::future<PageRead> pixels;
     };
 

@@ -55,9 +55,11 @@ std::unique_ptr<PageCopies::Held> SoftTextures::Make(const Texture& texture, boo
     return copy;
 }
 
-// A copy read ahead without mipmaps has no room for them, and one that the frame has drawn stays as it was drawn.
+// A copy read ahead without mipmaps is given room for them, and one that the frame has drawn or a worker reads stays
+// as it is.
 void SoftTextures::AddMipmaps(Held& held, const std::vector<PageLevel>& levels) {
     std::shared_ptr<Stored>& stored = static_cast<Pages&>(held).stored;
+    if (stored.use_count() == 1) stored->buffer.Grow(PixelsIn(levels));
     if (stored->buffer.Pixels().size() < PixelsIn(levels) || stored.use_count() > 1) {
         PageBuffer pixels(PixelsIn(levels));
         std::ranges::copy(stored->buffer.Pixels().first(PixelsIn({levels[0]})), pixels.Pixels().begin());
