@@ -47,7 +47,7 @@ struct KnownCast {
     std::ptrdiff_t offset = NONE;
 };
 
-/// Each thread keeps its own, so that none waits for another.
+/// Each thread keeps its own. It holds only what the classes say, the same in every run, so it may outlive a run.
 inline thread_local std::array<KnownCast, 1024> knownCasts;
 
 }  // namespace detail
