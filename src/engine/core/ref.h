@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,46 @@ inline Entity* Resolve(Handle handle) {
 
 [[noreturn]] void ThrowDeadRef(const std::type_info& type);
 
+/// What a dynamic_cast to `to` gave from a pointer of static type `from` that lies `top` bytes into an object of
+/// class `type`: the offset of its result from that pointer, or NONE.
+struct KnownCast {
+    static constexpr std::ptrdiff_t NONE = PTRDIFF_MIN;
+
+    const std::type_info* type = nullptr;
+    const std::type_info* from = nullptr;
+    const std::type_info* to = nullptr;
+    std::ptrdiff_t top = 0;
+    std::ptrdiff_t offset = NONE;
+};
+
+/// Each thread keeps its own. It holds only what the classes say, the same in every run, so it may outlive a run.
+inline thread_local std::array<KnownCast, 1024> knownCasts;
+
 }  // namespace detail
+
+/// The same as dynamic_cast<To*>(from). What that gives depends only on the class of the object and on where `from`
+/// lies within it, so it is found once for each and kept: walking the classes, which compares their names, cost more
+/// than all the rest of the walks over the scene in every frame.
+template <class To, class From>
+    requires std::is_polymorphic_v<From> && (std::is_const_v<To> || !std::is_const_v<From>)
+To* CastTo(From* from) {
+    if (!from) return nullptr;
+    using Byte = std::conditional_t<std::is_const_v<From>, const char, char>;
+    using Whole = std::conditional_t<std::is_const_v<From>, const void, void>;
+    Byte* const at = reinterpret_cast<Byte*>(from);
+    const std::type_info* const type = &typeid(*from);
+    const std::ptrdiff_t top = at - static_cast<Byte*>(dynamic_cast<Whole*>(from));
+    auto key = reinterpret_cast<std::uintptr_t>(type) ^ (reinterpret_cast<std::uintptr_t>(&typeid(To)) << 1) ^
+               (reinterpret_cast<std::uintptr_t>(&typeid(From)) << 2) ^ static_cast<std::uintptr_t>(top);
+    key ^= key >> 12;
+    detail::KnownCast& known = detail::knownCasts[(key >> 3) % detail::knownCasts.size()];
+    if (known.type != type || known.from != &typeid(From) || known.to != &typeid(To) || known.top != top) {
+        To* const cast = dynamic_cast<To*>(from);
+        known = {type, &typeid(From), &typeid(To), top,
+                 cast ? reinterpret_cast<const char*>(cast) - at : detail::KnownCast::NONE};
+    }
+    return known.offset == detail::KnownCast::NONE ? nullptr : reinterpret_cast<To*>(at + known.offset);
+}
 
 /// Whatever a Ref can point at and can own callbacks: scene objects, components, and any class that derives from it.
 class Entity {
@@ -74,7 +114,7 @@ public:
         if constexpr (std::is_base_of_v<Entity, T>) {
             return static_cast<T*>(detail::Resolve(_handle));
         } else {
-            return dynamic_cast<T*>(detail::Resolve(_handle));
+            return CastTo<T>(detail::Resolve(_handle));
         }
     }
 
@@ -90,7 +130,7 @@ public:
     template <class U>
     Ref<U> As() const {
         Ref<U> result;
-        if (dynamic_cast<U*>(detail::Resolve(_handle))) result._handle = _handle;
+        if (CastTo<U>(detail::Resolve(_handle))) result._handle = _handle;
         return result;
     }
 

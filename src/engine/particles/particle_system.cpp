@@ -47,7 +47,7 @@ Vec2 BirthPlace(const ParticleSettings& settings, Vec2 outwards) {
 bool IsBelowCanvas(Ref<SceneObject> object) {
     for (; object; object = object->Parent()) {
         for (const auto& component : object->ComponentList()) {
-            const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+            const auto* renderer = CastTo<const Renderer>(component.get());
             if (renderer && renderer->IsCanvas()) return true;
         }
     }

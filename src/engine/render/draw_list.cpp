@@ -13,6 +13,8 @@ namespace {
 /// From this share of the view on, skipping a picture's clear and solid tiles is worth a second draw call.
 constexpr float LARGE_SHARE = 0.1f;
 constexpr float MAX_TILES = 16384;
+/// The nine slices of a sliced picture, or the pieces round the edges of a tiled one.
+constexpr std::size_t MOST_PARTS_KEPT = 9;
 
 float Area(const Rect& rect) { return HasArea(rect) ? rect.Size().x * rect.Size().y : 0; }
 
@@ -87,15 +89,9 @@ Texture::Cover CoverOf(const Texture& texture, int column, int row, int scale) {
     return isClear ? Texture::Cover::Clear : isSolid ? Texture::Cover::Solid : Texture::Cover::Mixed;
 }
 
-/// Calls `use` with each run of tiles of one cover within `uv`, as a part of `uv`.
+/// Calls `use` with each run of tiles of one cover among the columns and rows from `first` up to `end`, in tiles.
 template <class Use>
-void ForEachRun(const Texture& texture, const Rect& uv, int scale, Texture::Cover cover, Use use) {
-    const auto [tile, first, end] = TilesUnder(texture, uv, scale);
-    const auto emit = [&](const Rect& tiles) {
-        const Rect run = Intersection({tiles.min * tile, tiles.max * tile}, uv);
-        if (HasArea(run)) use(run);
-    };
-
+void ForEachRun(const Texture& texture, glm::ivec2 first, glm::ivec2 end, int scale, Texture::Cover cover, Use use) {
     std::optional<Rect> open;  // grows upwards while the next run is just as wide
     for (int row = first.y; row < end.y; ++row) {
         for (int column = first.x; column < end.x; ++column) {
@@ -107,11 +103,11 @@ void ForEachRun(const Texture& texture, const Rect& uv, int scale, Texture::Cove
                 open->max = run.max;
                 continue;
             }
-            if (open) emit(*open);
+            if (open) use(*open);
             open = run;
         }
     }
-    if (open) emit(*open);
+    if (open) use(*open);
 }
 
 /// Whether every tile of the texture under `uv` is opaque.
@@ -265,18 +261,33 @@ void DrawList::AddQuad(const PictureData& picture, const Rect& uv, const Rect& r
 
 void DrawList::AddByCover(const PictureData& picture, const Rect& uv, const Rect& rect, const Affine& toWorld,
                           const Paint& paint, int scale) {
-    const CoverRuns* runs = picture.runs.get();
     const Texture& texture = *picture.texture;
-    if (!runs || runs->texture != picture.texture || runs->version != texture.Version() || runs->uv != uv ||
-        runs->scale != scale) {
-        auto found = std::make_shared<CoverRuns>(picture.texture, texture.Version(), uv, scale);
-        ForEachRun(texture, uv, scale, Texture::Cover::Solid, [&](const Rect& run) { found->solid.push_back(run); });
-        ForEachRun(texture, uv, scale, Texture::Cover::Mixed, [&](const Rect& run) { found->mixed.push_back(run); });
-        picture.runs = found;
-        runs = found.get();
+    const auto [tile, first, end] = TilesUnder(texture, uv, scale);
+    // A part that moves within its tiles finds the runs that it had, and so does each of the parts of a picture
+    // drawn in parts, as slices or as tiles.
+    const auto isOwn = [&](const std::shared_ptr<const CoverRuns>& runs) {
+        return runs->texture == picture.texture && runs->version == texture.Version();
+    };
+    auto kept = std::ranges::find_if(picture.runs, [&](const std::shared_ptr<const CoverRuns>& runs) {
+        return isOwn(runs) && runs->scale == scale && runs->first == first && runs->end == end;
+    });
+    if (kept == picture.runs.end()) {
+        auto found = std::make_shared<CoverRuns>(picture.texture, texture.Version(), scale, first, end);
+        ForEachRun(texture, first, end, scale, Texture::Cover::Solid,
+                   [&](const Rect& run) { found->solid.push_back(run); });
+        ForEachRun(texture, first, end, scale, Texture::Cover::Mixed,
+                   [&](const Rect& run) { found->mixed.push_back(run); });
+        std::erase_if(picture.runs, std::not_fn(isOwn));
+        if (picture.runs.size() == MOST_PARTS_KEPT) picture.runs.pop_back();
+        kept = picture.runs.insert(picture.runs.begin(), std::move(found));
     }
-    for (const Rect& run : runs->solid) AddQuad(picture, run, MapRect(run, uv, rect), toWorld, paint, true);
-    for (const Rect& run : runs->mixed) AddQuad(picture, run, MapRect(run, uv, rect), toWorld, paint, false);
+    const CoverRuns& runs = **kept;
+    const auto add = [&](const Rect& tiles, bool solid) {
+        const Rect run = Intersection({tiles.min * tile, tiles.max * tile}, uv);
+        if (HasArea(run)) AddQuad(picture, run, MapRect(run, uv, rect), toWorld, paint, solid);
+    };
+    for (const Rect& tiles : runs.solid) add(tiles, true);
+    for (const Rect& tiles : runs.mixed) add(tiles, false);
 }
 
 }  // namespace engine

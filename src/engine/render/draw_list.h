@@ -11,12 +11,13 @@
 
 namespace engine {
 
-/// The runs of solid and of mixed tiles of a texture within a part of it, in tiles of `scale` by `scale` of its own.
+/// The runs of solid and of mixed tiles of a texture over its columns and rows of tiles of `scale` by `scale` of its
+/// own from `first` up to `end`, in those tiles: the same for every part of a picture that lies on just those tiles.
 struct CoverRuns {
     TexturePtr texture;
     int version = 0;
-    Rect uv;
     int scale = 1;
+    glm::ivec2 first, end;
     std::vector<Rect> solid, mixed;
 };
 

@@ -33,7 +33,7 @@ DrawOrder::DrawOrder(const SceneObject& top, bool drawsSolidFirst)
 void DrawOrder::Collect(const SceneObject& object, int group) {
     if (!object.IsActiveInHierarchy()) return;
     for (const auto& component : object.ComponentList()) {
-        const auto* sorting = dynamic_cast<const SortingGroup*>(component.get());
+        const auto* sorting = CastTo<const SortingGroup>(component.get());
         if (!sorting || !sorting->IsEnabled()) continue;
         const int inner = static_cast<int>(_groups.size());
         _groups[group].members.push_back({nullptr, inner, sorting->sortingOrder, SortingY(object)});
@@ -42,11 +42,11 @@ void DrawOrder::Collect(const SceneObject& object, int group) {
     }
     for (const auto& component : object.ComponentList()) {
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && !renderer->inCanvas) {
+        if (auto* renderer = CastTo<Renderer>(component.get()); renderer && !renderer->inCanvas) {
             const int home = renderer->IsCanvas() ? SCENE : group;
             const float y = renderer->IsCanvas() ? FRONTMOST_Y : SortingY(object);
             _groups[home].members.push_back({renderer, home, renderer->sortingOrder, y});
-        } else if (const auto* mask = dynamic_cast<const SpriteMask*>(component.get())) {
+        } else if (const auto* mask = CastTo<const SpriteMask>(component.get())) {
             _groups[group].masks.push_back(mask);
         }
     }

@@ -26,8 +26,8 @@ struct PictureData {
     Rect trim{{0, 0}, {1, 1}};  // the part that is on the texture, as fractions of size
     Rect uv{{0, 0}, {1, 1}};    // where that part is, as fractions of the texture
     float pixelsPerUnit = 100;
-    /// What drawing last found of the tiles under a part of it, kept while its texture is unchanged.
-    mutable std::shared_ptr<const struct CoverRuns> runs;
+    /// What drawing last found of the tiles under the parts of it that it drew, kept while its texture is unchanged.
+    mutable std::vector<std::shared_ptr<const struct CoverRuns>> runs;
 };
 
 /// A cheap handle to a region of an atlas, or to a whole texture. An empty one is false, has size 0 and draws nothing.

@@ -24,24 +24,31 @@ void FitAll() {
 const FrameHook earlyHook{Phase::Input, FitAll};
 const FrameHook lateHook{Phase::Layout, Canvas::ForceUpdateAll};
 
-/// Every frame of a touch walks the whole scene, and comparing exact types is far cheaper than FindComponents' casts.
-void CollectCanvases(const SceneObject& parent, std::vector<Ref<Canvas>>& canvases) {
-    for (const auto& child : parent.ChildList()) {
-        if (!child->IsActiveInHierarchy()) continue;
-        for (const auto& candidate : child->ComponentList()) {
-            Component& component = *candidate;
-            if (typeid(component) == typeid(Canvas)) canvases.push_back(&static_cast<Canvas&>(component));
-        }
-        CollectCanvases(*child, canvases);
+/// Where a component comes in a walk of the scene: the sibling index of each object from the root down, and then its
+/// place among its object's components, counted so that they come before the object's children.
+std::vector<int> PlaceInHierarchy(const Component& component) {
+    const auto components = component.Object()->ComponentList();
+    const auto found = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    std::vector<int> place{static_cast<int>(found - components.end())};
+    for (Ref<SceneObject> object = component.Object(); object; object = object->Parent()) {
+        place.push_back(object->SiblingIndex());
     }
+    std::ranges::reverse(place);
+    return place;
 }
 
 }  // namespace
 
+// Every frame of a touch asks for these. They are the enabled canvases, which are few, put in the order of the
+// hierarchy, where walking the whole scene to find them read every object of it.
 std::vector<Ref<Canvas>> Canvas::FrontToBack() {
+    std::vector<std::pair<std::vector<int>, Ref<Canvas>>> placed;
+    for (const Ref<Canvas>& canvas : PerRun<EnabledCanvases>()) {
+        if (canvas->SortsOnItsOwn()) placed.emplace_back(PlaceInHierarchy(*canvas), canvas);
+    }
+    std::ranges::sort(placed, {}, &std::pair<std::vector<int>, Ref<Canvas>>::first);
     std::vector<Ref<Canvas>> canvases;
-    CollectCanvases(Scenes::Top(), canvases);
-    std::erase_if(canvases, [](Ref<Canvas> canvas) { return !canvas->IsEnabled() || !canvas->SortsOnItsOwn(); });
+    for (const auto& [place, canvas] : placed) canvases.push_back(canvas);
     std::ranges::stable_sort(canvases, {}, [](Ref<Canvas> canvas) {
         const Ref<Camera> camera = canvas->ViewCamera();
         return std::pair(camera ? camera->depth : INFINITY, canvas->sortingOrder);

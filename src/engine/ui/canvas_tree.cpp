@@ -21,9 +21,9 @@ bool BelongsToOuterCanvas(const SceneObject& object) {
 void DrawComponents(const SceneObject& object, DrawList& list) {
     for (const auto& component : object.ComponentList()) {
         if (!component->IsEnabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        if (auto* graphic = CastTo<Graphic>(component.get())) {
             graphic->Draw(list);
-        } else if (auto* guest = dynamic_cast<Renderer*>(component.get()); guest && guest->inCanvas) {
+        } else if (auto* guest = CastTo<Renderer>(component.get()); guest && guest->inCanvas) {
             if (!guest->IsCanvas()) guest->Draw(list);
         }
     }

@@ -106,6 +106,30 @@ TEST_F(UiEventTest, AHandlersOwnDistanceTellsAPressFromADrag) {
     }
 }
 
+TEST_F(UiEventTest, OfCanvasesOfOneOrderTheLastInTheHierarchyIsHitFirstWhateverOrderTheyWereEnabledIn) {
+    // The canvas comes after the picture among its object's components, and so after its child's place too.
+    const auto build = [](const std::string& name, const std::string& children = "") {
+        return Build("{name: " + name + ", components: {Image: {size: 900}, Canvas: {mainCamera: true}}, children: [" +
+                     children + "]}");
+    };
+    const Ref<SceneObject> a =
+        build("A", "{name: Inner, components: {Canvas: {overrideSorting: true}, Image: {size: 900}}}");
+    const Ref<SceneObject> b = build("B");
+    const Ref<SceneObject> c = build("C");
+    RunFrames();
+    EXPECT_EQ(NameAt(MIDDLE), "C");
+
+    for (const Ref<SceneObject>& object : {c, a, b}) object->SetActive(false);
+    for (const Ref<SceneObject>& object : {c, b, a}) object->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(NameAt(MIDDLE), "C");
+    c->SetAsFirstSibling();
+    EXPECT_EQ(NameAt(MIDDLE), "B");
+    b->SetActive(false);
+    // A canvas below another comes after it.
+    EXPECT_EQ(NameAt(MIDDLE), "Inner");
+}
+
 TEST_F(UiEventTest, RaysRespectOrderMasksGroupsAndScale) {
     BuildCanvas(R"({name: Raised, position: [300, 0], components: {Canvas: {order: 5}, Image: {size: 50}}},
                    {name: Clear, components: {Image: {anchor: stretch, color: "#00000000"}}},
