@@ -30,10 +30,29 @@ Pixel Premultiplied(Pixel pixel) {
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
+// Four pixels at a time, in 16 bits a channel: each colour times its alpha, and the alpha times 255 (which keeps it).
+// For every such product p, (p + 127) / 255 is (q + 1 + (q >> 8)) >> 8 with q = p + 127. One pixel at a time, this
+// took a fifth as long again as decoding the rows.
 void Premultiply(std::span<const Pixel> row, std::span<Pixel> into) {
-    std::ranges::transform(row, into.begin(), [](Pixel pixel) {
-        return pixel.a == 255 ? pixel : pixel.a == 0 ? Pixel() : Premultiplied(pixel);
-    });
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphas = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto twoPixels = [&](__m128i channels) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xff), 0xff);
+        const __m128i factors = _mm_or_si128(_mm_and_si128(alpha, colours), alphas);
+        const __m128i q = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(127));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(q, _mm_set1_epi16(1)), _mm_srli_epi16(q, 8)), 8);
+    };
+    for (; x + 4 <= row.size(); x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + x));
+        const __m128i low = twoPixels(_mm_unpacklo_epi8(pixels, zero));
+        const __m128i high = twoPixels(_mm_unpackhi_epi8(pixels, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into.data() + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < row.size(); ++x) into[x] = Premultiplied(row[x]);
 }
 
 /// Each channel in 16 bits of its own, so that four pixels can be summed at once.

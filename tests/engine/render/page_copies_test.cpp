@@ -181,6 +181,28 @@ TEST(PageCopiesTest, MipmapsAreTheRoundedMeanOfEachSquareOfFour) {
     }
 }
 
+// Every colour and alpha, and a few pixels left over from four at a time: each channel times its alpha over 255,
+// rounded, and the alpha as it was.
+TEST(PageCopiesTest, APageIsPremultipliedByItsAlphaRounded) {
+    std::vector<Pixel> row;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int colour = 0; colour < 256; ++colour) {
+            const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+            row.push_back({byte(colour), byte(255 - colour), byte(colour * 7), byte(alpha)});
+        }
+    }
+    row.insert(row.end(), {{200, 100, 50, 77}, {255, 255, 255, 128}, {3, 2, 1, 0}});
+    std::vector<Pixel> into(row.size());
+    RowPacker(static_cast<int>(row.size()), false).Add(0, row, into);
+    for (std::size_t x = 0; x < row.size(); ++x) {
+        const auto times = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * row[x].a + 127) / 255);
+        };
+        const Pixel expected{times(row[x].r), times(row[x].g), times(row[x].b), row[x].a};
+        ASSERT_EQ(into[x], expected) << "pixel " << x;
+    }
+}
+
 TEST(PageCopiesTest, AGrownPageBufferKeepsItsPixels) {
     PageBuffer buffer(1000);
     for (std::size_t i = 0; i < 1000; ++i) buffer.Pixels()[i] = std::bit_cast<Pixel>(static_cast<std::uint32_t>(i));
