@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -92,6 +93,16 @@ void Halve(std::span<const Pixel> lower, std::span<const Pixel> upper, std::span
 }
 
 namespace {
+
+/// Has the system give the memory under these pixels at once, as they are about to be written. Written for the first
+/// time, each 4 KiB of it is a fault of its own: a third of the time of packing a level's rows (2.5 of 7.5 ms for the
+/// living room's 1520 x 1432). Where the system cannot, each fault gives it as before.
+void ReadyToWrite(std::span<Pixel> pixels) {
+    static const auto PAGE = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(pixels.data()) & ~(PAGE - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size());
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+}
 
 bool CanBeHalved(const Texture& texture) { return texture.Width() % 2 == 0 && texture.Height() % 2 == 0; }
 
@@ -223,6 +234,7 @@ std::size_t PixelsIn(const std::vector<PageLevel>& levels) {
 // (A graphics device's own way builds a program for each kind of size at its first use, which without a graphics
 // card takes a tenth of a second.)
 void MakeMipmaps(std::span<Pixel> pixels, const std::vector<PageLevel>& levels) {
+    if (levels.size() > 1) ReadyToWrite(pixels.subspan(levels[1].start, PixelsIn(levels) - levels[1].start));
     for (std::size_t level = 1; level < levels.size(); ++level) {
         const PageLevel& above = levels[level - 1];
         const PageLevel& own = levels[level];
@@ -246,6 +258,7 @@ void MakeMipmaps(std::span<Pixel> pixels, const std::vector<PageLevel>& levels) 
 PageBuffer PackRows(const Texture::FileRows& rows, int sourceWidth, bool halved, const std::vector<PageLevel>& levels) {
     RowPacker packer(sourceWidth, halved);
     PageBuffer pixels(PixelsIn(levels));
+    ReadyToWrite(pixels.Pixels().first(PixelsIn({levels[0]})));
     const bool isWhole = rows([&](int sourceY, std::span<const Pixel> row) {
         const auto y = static_cast<std::size_t>(sourceY / packer.Step());
         packer.Add(sourceY, row, pixels.Pixels().subspan(y * levels[0].width, levels[0].width));
