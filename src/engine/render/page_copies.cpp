@@ -19,8 +19,11 @@
 namespace engine {
 namespace {
 
-/// Beyond this, copies that are not on screen go, the longest unused first.
-constexpr std::size_t BUDGET_BYTES = std::size_t{96} << 20;
+/// The copies and the pages being read ahead for them share this. Beyond it, copies that are not on screen go, the
+/// longest unused first. With 96 MiB for the copies alone (and 48 for the pages read ahead), the house at 1920 x 1080
+/// (146 MiB of pages, 90 to 110 of them within a view of it) freed 29 copies in the eight seconds of its bench, 27 of
+/// them near the view, and read 24 of them again.
+constexpr std::size_t BUDGET_BYTES = std::size_t{144} << 20;
 /// Smaller mipmaps would mix a picture with its neighbours on the page.
 constexpr int LAST_MIPMAP = 3;
 /// Pages read ahead wait in memory until they are drawn. Beyond this, no more are read, unless none waits.
@@ -299,8 +302,8 @@ PageCopies::Copy& PageCopies::Prepare(const Batch::Page& page) {
                 .lastFrame = _frame,
                 .number = ++_copiesMade};
         copy.bytes = sizeof(Pixel) * texture->Width() * texture->Height() / (halved ? 4 : 1);
-        KeepWithinBudget();
         PageBuffer read = TakeReading(texture, halved);
+        KeepWithinBudget();
         const std::vector<PageLevel> levels = PageLevels(*texture, halved, true);
         const bool hasReadMipmaps = read.Pixels().size() == PixelsIn(levels);
         copy.held = Make(*texture, halved, std::move(read), levels);
@@ -336,18 +339,23 @@ void PageCopies::EndFrame() {
     ++_frame;
 }
 
-void PageCopies::BeginFrame(std::span<const RenderPass> passes) {
+void PageCopies::KeepForThisFrame(std::span<const RenderPass> passes) {
     for (const RenderPass& pass : passes) {
         for (const Batch& batch : pass.batches) {
             for (const Batch::Page& page : batch.pages) _copies[page.texture.get()].lastFrame = _frame;
         }
     }
+}
+
+void PageCopies::BeginFrame(std::span<const RenderPass> passes) {
+    KeepForThisFrame(passes);
     for (const Batch::Page& page : PagesOf(passes)) Prepare(page);
 }
 
 void PageCopies::KeepWithinBudget() {
     std::size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.bytes;
+    for (const auto& [texture, reading] : _readings) bytes += reading.pixels.valid() ? reading.bytes : 0;
     while (bytes > BUDGET_BYTES) {
         const auto oldest =
             std::ranges::min_element(_copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
@@ -372,6 +380,8 @@ bool PageCopies::WouldHalve(const Batch::Page& page) const {
 }
 
 void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
+    // Room is made for what is read by freeing copies, but not those that the frame is about to draw.
+    if (needed) KeepForThisFrame(passes);
     std::vector<const Texture*> wanted;
     std::vector<Batch::Page> pages = PagesOf(passes);
     if (!needed) {
@@ -436,9 +446,10 @@ void PageCopies::StartReads() {
         readingAhead +=
             !reading.needed && reading.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     }
+    bool hasStarted = false;
     while (!_queue.empty()) {
         Reading& reading = _readings.at(_queue.front());
-        if (!reading.needed && readingAhead >= MOST_READS_AHEAD) return;
+        if (!reading.needed && readingAhead >= MOST_READS_AHEAD) break;
         const TexturePtr texture = reading.source.lock();
         if (!texture) {
             _readings.erase(_queue.front());
@@ -447,8 +458,9 @@ void PageCopies::StartReads() {
         }
         std::vector<PageLevel> levels = PageLevels(*texture, reading.halved, reading.withMipmaps);
         const std::size_t bytes = sizeof(Pixel) * PixelsIn(levels);
-        if (waiting > 0 && waiting + bytes > READ_AHEAD_BYTES) return;
+        if (waiting > 0 && waiting + bytes > READ_AHEAD_BYTES) break;
         waiting += reading.bytes = bytes;
+        hasStarted = true;
         readingAhead += !reading.needed;
         reading.frameStarted = _frame;
         reading.job =
@@ -457,6 +469,7 @@ void PageCopies::StartReads() {
         reading.pixels = Workers::Start([job = reading.job] { return job->Take().value_or(PageRead()); });
         _queue.pop_front();
     }
+    if (hasStarted) KeepWithinBudget();
 }
 
 PageBuffer PageCopies::TakeReading(const TexturePtr& texture, bool halved) {

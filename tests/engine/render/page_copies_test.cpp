@@ -136,6 +136,42 @@ TEST(PageCopiesTest, PagesNearTheViewAreReadAFewAtATimeTheNearestFirst) {
     EXPECT_FALSE(busy.Release());
 }
 
+/// A page of 64 MiB as a device keeps it, which the counting copies never read.
+TexturePtr LargePage(const TemporaryFolder& folder, const std::string& name) {
+    return Texture::Lazy(folder / (name + ".png"), 4096, 4096);
+}
+
+// Two large copies and nothing read ahead fit in the memory that they share with the pages read ahead: scrolling
+// back to the first reads it no more.
+TEST(PageCopiesTest, ACopyIsKeptWhileThePagesReadAheadLeaveRoomForIt) {
+    const TemporaryFolder folder;
+    const TexturePtr first = LargePage(folder, "first");
+    const TexturePtr second = LargePage(folder, "second");
+    CountingCopies copies;
+    DrawFrame(copies, Drawing(first, false));
+    DrawFrame(copies, Drawing(second, false));
+    DrawFrame(copies, Drawing(first, false));
+    EXPECT_EQ(copies.madeFromTheTexture, 2);
+}
+
+// Room for a page that a frame reads is made by freeing the copy longest unused, but never one that the frame draws.
+TEST(PageCopiesTest, RoomForAPageBeingReadIsNotMadeByFreeingOneThatTheFrameDraws) {
+    const TemporaryFolder folder;
+    const TexturePtr first = LargePage(folder, "first");
+    const TexturePtr second = LargePage(folder, "second");
+    const TexturePtr third = LargePage(folder, "third");
+    CountingCopies copies;
+    DrawFrame(copies, Drawing(first, false));
+    DrawFrame(copies, Drawing(second, false));
+    std::vector<RenderPass> frame = Drawing(first, false);
+    frame[0].batches.push_back({.pages = {{.texture = third, .sharp = true}}});
+    copies.Prefetch(frame, true);
+    DrawFrame(copies, frame);
+    EXPECT_EQ(copies.madeFromTheTexture, 3) << "the first page was freed and made again";
+    DrawFrame(copies, Drawing(second, false));
+    EXPECT_EQ(copies.madeFromTheTexture, 4) << "the second page, longest unused, was kept";
+}
+
 // Both rows of a square of four, summed in each channel and rounded, as the one pixel at a time that it replaces.
 TEST(PageCopiesTest, MipmapsAreTheRoundedMeanOfEachSquareOfFour) {
     std::mt19937 random(26);
