@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,8 +19,11 @@
 namespace engine {
 namespace {
 
-/// Beyond this, copies that are not on screen go, the longest unused first.
-constexpr std::size_t BUDGET_BYTES = std::size_t{96} << 20;
+/// The copies and the pages being read ahead for them share this. Beyond it, copies that are not on screen go, the
+/// longest unused first. With 96 MiB for the copies alone (and 48 for the pages read ahead), the house at 1920 x 1080
+/// (146 MiB of pages, 90 to 110 of them within a view of it) freed 29 copies in the eight seconds of its bench, 27 of
+/// them near the view, and read 24 of them again.
+constexpr std::size_t BUDGET_BYTES = std::size_t{144} << 20;
 /// Smaller mipmaps would mix a picture with its neighbours on the page.
 constexpr int LAST_MIPMAP = 3;
 /// Pages read ahead wait in memory until they are drawn. Beyond this, no more are read, unless none waits.
@@ -30,10 +34,29 @@ Pixel Premultiplied(Pixel pixel) {
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
+// Four pixels at a time, in 16 bits a channel: each colour times its alpha, and the alpha times 255 (which keeps it).
+// For every such product p, (p + 127) / 255 is (q + 1 + (q >> 8)) >> 8 with q = p + 127. One pixel at a time, this
+// took a fifth as long again as decoding the rows.
 void Premultiply(std::span<const Pixel> row, std::span<Pixel> into) {
-    std::ranges::transform(row, into.begin(), [](Pixel pixel) {
-        return pixel.a == 255 ? pixel : pixel.a == 0 ? Pixel() : Premultiplied(pixel);
-    });
+    std::size_t x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphas = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto twoPixels = [&](__m128i channels) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, 0xff), 0xff);
+        const __m128i factors = _mm_or_si128(_mm_and_si128(alpha, colours), alphas);
+        const __m128i q = _mm_add_epi16(_mm_mullo_epi16(channels, factors), _mm_set1_epi16(127));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(q, _mm_set1_epi16(1)), _mm_srli_epi16(q, 8)), 8);
+    };
+    for (; x + 4 <= row.size(); x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + x));
+        const __m128i low = twoPixels(_mm_unpacklo_epi8(pixels, zero));
+        const __m128i high = twoPixels(_mm_unpackhi_epi8(pixels, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into.data() + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < row.size(); ++x) into[x] = Premultiplied(row[x]);
 }
 
 /// Each channel in 16 bits of its own, so that four pixels can be summed at once.
@@ -73,6 +96,16 @@ void Halve(std::span<const Pixel> lower, std::span<const Pixel> upper, std::span
 }
 
 namespace {
+
+/// Has the system give the memory under these pixels at once, as they are about to be written. Written for the first
+/// time, each 4 KiB of it is a fault of its own: a third of the time of packing a level's rows (2.5 of 7.5 ms for the
+/// living room's 1520 x 1432). Where the system cannot, each fault gives it as before.
+void ReadyToWrite(std::span<Pixel> pixels) {
+    static const auto PAGE = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(pixels.data()) & ~(PAGE - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size());
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+}
 
 bool CanBeHalved(const Texture& texture) { return texture.Width() % 2 == 0 && texture.Height() % 2 == 0; }
 
@@ -204,6 +237,7 @@ std::size_t PixelsIn(const std::vector<PageLevel>& levels) {
 // (A graphics device's own way builds a program for each kind of size at its first use, which without a graphics
 // card takes a tenth of a second.)
 void MakeMipmaps(std::span<Pixel> pixels, const std::vector<PageLevel>& levels) {
+    if (levels.size() > 1) ReadyToWrite(pixels.subspan(levels[1].start, PixelsIn(levels) - levels[1].start));
     for (std::size_t level = 1; level < levels.size(); ++level) {
         const PageLevel& above = levels[level - 1];
         const PageLevel& own = levels[level];
@@ -227,6 +261,7 @@ void MakeMipmaps(std::span<Pixel> pixels, const std::vector<PageLevel>& levels) 
 PageBuffer PackRows(const Texture::FileRows& rows, int sourceWidth, bool halved, const std::vector<PageLevel>& levels) {
     RowPacker packer(sourceWidth, halved);
     PageBuffer pixels(PixelsIn(levels));
+    ReadyToWrite(pixels.Pixels().first(PixelsIn({levels[0]})));
     const bool isWhole = rows([&](int sourceY, std::span<const Pixel> row) {
         const auto y = static_cast<std::size_t>(sourceY / packer.Step());
         packer.Add(sourceY, row, pixels.Pixels().subspan(y * levels[0].width, levels[0].width));
@@ -267,8 +302,8 @@ PageCopies::Copy& PageCopies::Prepare(const Batch::Page& page) {
                 .lastFrame = _frame,
                 .number = ++_copiesMade};
         copy.bytes = sizeof(Pixel) * texture->Width() * texture->Height() / (halved ? 4 : 1);
-        KeepWithinBudget();
         PageBuffer read = TakeReading(texture, halved);
+        KeepWithinBudget();
         const std::vector<PageLevel> levels = PageLevels(*texture, halved, true);
         const bool hasReadMipmaps = read.Pixels().size() == PixelsIn(levels);
         copy.held = Make(*texture, halved, std::move(read), levels);
@@ -304,18 +339,23 @@ void PageCopies::EndFrame() {
     ++_frame;
 }
 
-void PageCopies::BeginFrame(std::span<const RenderPass> passes) {
+void PageCopies::KeepForThisFrame(std::span<const RenderPass> passes) {
     for (const RenderPass& pass : passes) {
         for (const Batch& batch : pass.batches) {
             for (const Batch::Page& page : batch.pages) _copies[page.texture.get()].lastFrame = _frame;
         }
     }
+}
+
+void PageCopies::BeginFrame(std::span<const RenderPass> passes) {
+    KeepForThisFrame(passes);
     for (const Batch::Page& page : PagesOf(passes)) Prepare(page);
 }
 
 void PageCopies::KeepWithinBudget() {
     std::size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.bytes;
+    for (const auto& [texture, reading] : _readings) bytes += reading.pixels.valid() ? reading.bytes : 0;
     while (bytes > BUDGET_BYTES) {
         const auto oldest =
             std::ranges::min_element(_copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
@@ -340,6 +380,8 @@ bool PageCopies::WouldHalve(const Batch::Page& page) const {
 }
 
 void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
+    // Room is made for what is read by freeing copies, but not those that the frame is about to draw.
+    if (needed) KeepForThisFrame(passes);
     std::vector<const Texture*> wanted;
     std::vector<Batch::Page> pages = PagesOf(passes);
     if (!needed) {
@@ -404,9 +446,10 @@ void PageCopies::StartReads() {
         readingAhead +=
             !reading.needed && reading.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     }
+    bool hasStarted = false;
     while (!_queue.empty()) {
         Reading& reading = _readings.at(_queue.front());
-        if (!reading.needed && readingAhead >= MOST_READS_AHEAD) return;
+        if (!reading.needed && readingAhead >= MOST_READS_AHEAD) break;
         const TexturePtr texture = reading.source.lock();
         if (!texture) {
             _readings.erase(_queue.front());
@@ -415,8 +458,9 @@ void PageCopies::StartReads() {
         }
         std::vector<PageLevel> levels = PageLevels(*texture, reading.halved, reading.withMipmaps);
         const std::size_t bytes = sizeof(Pixel) * PixelsIn(levels);
-        if (waiting > 0 && waiting + bytes > READ_AHEAD_BYTES) return;
+        if (waiting > 0 && waiting + bytes > READ_AHEAD_BYTES) break;
         waiting += reading.bytes = bytes;
+        hasStarted = true;
         readingAhead += !reading.needed;
         reading.frameStarted = _frame;
         reading.job =
@@ -425,6 +469,7 @@ void PageCopies::StartReads() {
         reading.pixels = Workers::Start([job = reading.job] { return job->Take().value_or(PageRead()); });
         _queue.pop_front();
     }
+    if (hasStarted) KeepWithinBudget();
 }
 
 PageBuffer PageCopies::TakeReading(const TexturePtr& texture, bool halved) {

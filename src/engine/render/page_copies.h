@@ -149,6 +149,8 @@ private:
         std::future<PageRead> pixels;
     };
 
+    /// Marks the copies of these pages drawn in this frame, so that none is freed to make room for others.
+    void KeepForThisFrame(std::span<const RenderPass> passes);
     void KeepWithinBudget();
     bool HasCopy(const Batch::Page& page) const;
     bool WouldHalve(const Batch::Page& page) const;

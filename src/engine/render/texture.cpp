@@ -4,6 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -168,9 +172,20 @@ void Texture::MeasureOpacity() const {
 Texture::OpacityMeter::OpacityMeter(int width, int height)
     : _width(width), _opaque(static_cast<std::size_t>(BlockCount(width)) * BlockCount(height), false) {}
 
+// Four pixels at a time: an alpha of at least HALF_OPAQUE is one with its top bit set. One pixel at a time, this took
+// a tenth as long again as decoding the rows.
 void Texture::OpacityMeter::Add(int y, std::span<const Pixel> row) {
+    static_assert(HALF_OPAQUE == 0x80 && OPAQUE_BLOCK == 2);
     const std::size_t first = static_cast<std::size_t>(y / OPAQUE_BLOCK) * BlockCount(_width);
-    for (int x = 0; x < _width; ++x) {
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= _width; x += 4) {
+        const int tops = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data() + x)));
+        if (tops & 0x0088) _opaque[first + x / 2] = true;
+        if (tops & 0x8800) _opaque[first + x / 2 + 1] = true;
+    }
+#endif
+    for (; x < _width; ++x) {
         if (row[x].a >= HALF_OPAQUE) _opaque[first + x / OPAQUE_BLOCK] = true;
     }
 }

@@ -156,7 +156,7 @@ TEST_P(EachDeviceTest, PagesOutOfSightAreFreedOnlyWhenTheyOutgrowTheBudget) {
     };
     showOthersAndThePageAgain(2);
     EXPECT_EQ(TakeErrors().size(), 0);
-    showOthersAndThePageAgain(8);
+    showOthersAndThePageAgain(10);
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 

@@ -136,6 +136,42 @@ TEST(PageCopiesTest, PagesNearTheViewAreReadAFewAtATimeTheNearestFirst) {
     EXPECT_FALSE(busy.Release());
 }
 
+/// A page of 64 MiB as a device keeps it, which the counting copies never read.
+TexturePtr LargePage(const TemporaryFolder& folder, const std::string& name) {
+    return Texture::Lazy(folder / (name + ".png"), 4096, 4096);
+}
+
+// Two large copies and nothing read ahead fit in the memory that they share with the pages read ahead: scrolling
+// back to the first reads it no more.
+TEST(PageCopiesTest, ACopyIsKeptWhileThePagesReadAheadLeaveRoomForIt) {
+    const TemporaryFolder folder;
+    const TexturePtr first = LargePage(folder, "first");
+    const TexturePtr second = LargePage(folder, "second");
+    CountingCopies copies;
+    DrawFrame(copies, Drawing(first, false));
+    DrawFrame(copies, Drawing(second, false));
+    DrawFrame(copies, Drawing(first, false));
+    EXPECT_EQ(copies.madeFromTheTexture, 2);
+}
+
+// Room for a page that a frame reads is made by freeing the copy longest unused, but never one that the frame draws.
+TEST(PageCopiesTest, RoomForAPageBeingReadIsNotMadeByFreeingOneThatTheFrameDraws) {
+    const TemporaryFolder folder;
+    const TexturePtr first = LargePage(folder, "first");
+    const TexturePtr second = LargePage(folder, "second");
+    const TexturePtr third = LargePage(folder, "third");
+    CountingCopies copies;
+    DrawFrame(copies, Drawing(first, false));
+    DrawFrame(copies, Drawing(second, false));
+    std::vector<RenderPass> frame = Drawing(first, false);
+    frame[0].batches.push_back({.pages = {{.texture = third, .sharp = true}}});
+    copies.Prefetch(frame, true);
+    DrawFrame(copies, frame);
+    EXPECT_EQ(copies.madeFromTheTexture, 3) << "the first page was freed and made again";
+    DrawFrame(copies, Drawing(second, false));
+    EXPECT_EQ(copies.madeFromTheTexture, 4) << "the second page, longest unused, was kept";
+}
+
 // Both rows of a square of four, summed in each channel and rounded, as the one pixel at a time that it replaces.
 TEST(PageCopiesTest, MipmapsAreTheRoundedMeanOfEachSquareOfFour) {
     std::mt19937 random(26);
@@ -178,6 +214,28 @@ TEST(PageCopiesTest, MipmapsAreTheRoundedMeanOfEachSquareOfFour) {
                 }
             }
         }
+    }
+}
+
+// Every colour and alpha, and a few pixels left over from four at a time: each channel times its alpha over 255,
+// rounded, and the alpha as it was.
+TEST(PageCopiesTest, APageIsPremultipliedByItsAlphaRounded) {
+    std::vector<Pixel> row;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int colour = 0; colour < 256; ++colour) {
+            const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+            row.push_back({byte(colour), byte(255 - colour), byte(colour * 7), byte(alpha)});
+        }
+    }
+    row.insert(row.end(), {{200, 100, 50, 77}, {255, 255, 255, 128}, {3, 2, 1, 0}});
+    std::vector<Pixel> into(row.size());
+    RowPacker(static_cast<int>(row.size()), false).Add(0, row, into);
+    for (std::size_t x = 0; x < row.size(); ++x) {
+        const auto times = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * row[x].a + 127) / 255);
+        };
+        const Pixel expected{times(row[x].r), times(row[x].g), times(row[x].b), row[x].a};
+        ASSERT_EQ(into[x], expected) << "pixel " << x;
     }
 }
 

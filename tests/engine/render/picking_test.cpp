@@ -1,5 +1,7 @@
 #include "engine/render/picking.h"
 
+#include <random>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
@@ -86,6 +88,32 @@ TEST_F(Picking, MeasuresAPageFromItsFileAndAgainWhenItChanges) {
     page->SetPixel(80, 10, {0, 1, 0, 1});
     page->Apply();
     EXPECT_TRUE(page->IsOpaqueNear(80, 10));
+}
+
+// A block of texels can be touched when any one of its texels is at least half opaque, whichever column of a row it
+// lies in: a few texels near the threshold among clear ones, on pages of widths odd and even, narrow and wide.
+TEST(PickingOpacity, ABlockCanBeTouchedWhenOneOfItsTexelsIsAtLeastHalfOpaque) {
+    std::mt19937 random(26);
+    for (const glm::ivec2& size : {glm::ivec2(1, 1), glm::ivec2(3, 2), glm::ivec2(5, 5), glm::ivec2(8, 3),
+                                   glm::ivec2(37, 9), glm::ivec2(64, 4)}) {
+        const TexturePtr page = Texture::Create(size.x, size.y);
+        const std::span<Pixel> texels = page->EditPixels();
+        for (Pixel& texel : texels) {
+            constexpr std::uint8_t ALPHAS[] = {0, 0, 0, 0, 1, 127, 128, 200, 255};
+            texel = {static_cast<std::uint8_t>(random()), 9, 9, ALPHAS[random() % std::size(ALPHAS)]};
+        }
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                bool expected = false;
+                for (int row = y / 2 * 2; row < std::min(y / 2 * 2 + 2, size.y); ++row) {
+                    for (int column = x / 2 * 2; column < std::min(x / 2 * 2 + 2, size.x); ++column) {
+                        expected |= texels[column + row * size.x].a >= 128;
+                    }
+                }
+                ASSERT_EQ(page->IsOpaqueNear(x, y), expected) << size.x << " x " << size.y << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace
