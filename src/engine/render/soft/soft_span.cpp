@@ -191,9 +191,14 @@ WIDE void Unpair(__m256i low, __m256i high, __m256i& first, __m256i& second) {
 
 /// The two texels side by side at each of four places.
 WIDE __m256i FourPairs(const int* texels, const int* at) {
-    const auto pair = [texels](int place) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + place)); };
-    const __m128i low = _mm_unpacklo_epi64(pair(at[0]), pair(at[1]));
-    const __m128i high = _mm_unpacklo_epi64(pair(at[2]), pair(at[3]));
+    // Each of two pairs loaded straight into its half, with no shuffle to join them (4% fewer instructions in turned
+    // spans).
+    const auto pairs = [texels](int first, int second) {
+        const __m128d low = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + first)));
+        return _mm_castpd_si128(_mm_loadh_pd(low, reinterpret_cast<const double*>(texels + second)));
+    };
+    const __m128i low = pairs(at[0], at[1]);
+    const __m128i high = pairs(at[2], at[3]);
     return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
 }
 
@@ -363,6 +368,11 @@ __attribute__((target("avx2"))) void FillTexelsWidely(const Span& span, Pixel* r
                 alignas(32) int places[16];
                 _mm256_store_si256(reinterpret_cast<__m256i*>(places), _mm256_add_epi32(rowA, x0));
                 _mm256_store_si256(reinterpret_cast<__m256i*>(places + 8), _mm256_add_epi32(rowB, x0));
+                // Of turned pictures, read back from memory, each place in one load, rather than taken out of the
+                // register a lane at a time and widened (two instructions each), as the compiler would otherwise
+                // choose: 8% fewer instructions in the tour's turned spans. Along a row of the page, where this way
+                // is rare, it only moved the loop's registers about.
+                if constexpr (!IS_ALONG_ROW) __asm__("" : "+m"(places));
                 // The texels of the pixels two steps on lie about as far again along the same line of the page:
                 // asked for now, they are there when they are needed (a garden frame 3% to 5% less processor time).
                 const std::intptr_t on = std::intptr_t{4} * (3 * places[7] - 2 * places[0]);
