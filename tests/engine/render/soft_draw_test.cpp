@@ -572,6 +572,69 @@ TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
     EXPECT_EQ(drawn, 2000);
 }
 
+// Where a picture is all clear or all opaque, the wide path may leave out what such texels cannot change; it must still
+// give the very pixels of the plain one, on either side of where that stops being so.
+TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoesOverClearAndOpaqueTexels) {
+    constexpr int WIDTH = 48, HEIGHT = 24;
+    using Texel = std::function<Pixel(int x, int y, std::mt19937& random)>;
+    const auto opaque = [](std::mt19937& random) {
+        return Pixel{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                     static_cast<std::uint8_t>(random()), 255};
+    };
+    struct Case {
+        const char* what;
+        Texel texel;
+    };
+    const Case cases[] = {
+        {"all clear", [](int, int, std::mt19937&) { return Pixel{}; }},
+        {"all opaque", [&](int, int, std::mt19937& random) { return opaque(random); }},
+        {"clear but for one texel",
+         [](int x, int y, std::mt19937&) { return x == 20 && y == 11 ? Pixel{1, 0, 0, 1} : Pixel{}; }},
+        {"opaque but for one texel",
+         [&](int x, int y, std::mt19937& random) {
+             return x == 20 && y == 11 ? Pixel{200, 0, 0, 254} : opaque(random);
+         }},
+        {"clear but coloured, which adds its colour",
+         [](int x, int, std::mt19937&) { return Pixel{static_cast<std::uint8_t>(x), 0, 1, 0}; }},
+        {"clear on the left, opaque on the right, see-through between",
+         [&](int x, int, std::mt19937& random) {
+             if (x < 16) return Pixel{};
+             if (x >= 32) return opaque(random);
+             const auto alpha = static_cast<std::uint8_t>(random());
+             return Pixel{static_cast<std::uint8_t>(alpha / 2), 0, alpha, alpha};
+         }},
+        {"rows clear and opaque by turns",
+         [&](int, int y, std::mt19937& random) { return y % 2 == 0 ? Pixel{} : opaque(random); }},
+    };
+    std::mt19937 random(5);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    for (const Case& c : cases) {
+        std::vector<Pixel> texels(static_cast<std::size_t>(WIDTH) * HEIGHT);
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) texels[static_cast<std::size_t>(y) * WIDTH + x] = c.texel(x, y, random);
+        }
+        const soft::Page::Level level{WIDTH, HEIGHT, texels.data()};
+        for (int i = 0; i < 400; ++i) {
+            // Upright and turned, magnified and shrunk, inside the page and over its sides; white or tinted.
+            soft::Span span{.level = &level, .origin = between(-5, 5), .isBlended = i % 5 != 0};
+            const float scale = i % 3 == 0 ? 0.004f : between(0.01f, 0.06f);
+            span.u = {between(-0.2f, 1.0f), i % 2 == 0 ? scale : -scale, 0};
+            span.v = {between(-0.1f, 1.1f), i % 4 < 2 ? 0 : between(-0.02f, 0.02f), 0};
+            span.isWhite = i % 7 != 0;
+            for (soft::Span::Line& line : span.color) line = {span.isWhite ? 1 : between(0.2f, 1)};
+            std::vector<Pixel> plain(64);
+            for (Pixel& p : plain) p = {static_cast<std::uint8_t>(random()), 0, 0, static_cast<std::uint8_t>(random())};
+            std::vector<Pixel> wide = plain;
+            const int first = static_cast<int>(random() % 8), end = first + 1 + static_cast<int>(random() % 48);
+            soft::FillSpanPlainly(span, plain.data(), first, end);
+            if (!soft::FillSpanWidely(span, wide.data(), first, end)) GTEST_SKIP() << "No wide path on this processor";
+            ASSERT_EQ(plain, wide) << c.what << ", span " << i;
+        }
+    }
+}
+
 // A span reads one row of its page, and is drawn as upright pictures are, when every pixel of it finds the same rows
 // with the same weights.
 TEST(SoftSpanTest, ReadsOneRowWhereEveryPixelFindsTheSameRows) {
