@@ -79,6 +79,17 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
 
+/// Narrows [low, high) to the i for which step * i + k is at least `bias`.
+void KeepAtLeast(std::int64_t step, std::int64_t k, std::int64_t bias, std::int64_t& low, std::int64_t& high) {
+    if (step > 0) {
+        low = std::max(low, CeilDiv(bias - k, step));
+    } else if (step < 0) {
+        high = std::min(high, FloorDiv(k - bias, -step) + 1);
+    } else if (k < bias) {
+        high = low;
+    }
+}
+
 /// The level that a read picks: the nearest, none finer than the first, and halfway between two, the even one.
 int LevelAt(const Page& page, float lambda) {
     if (!(lambda > 0) || page.levels.size() == 1) return 0;
@@ -120,7 +131,7 @@ std::uint64_t DepthPasses(const std::uint16_t* depths, int count, std::uint16_t 
 
 /// Calls `draw(first, end)` for each run of pixels of [first, end) of a row that pass the depth test.
 template <class Draw>
-void ForEachRunInFront(const std::uint16_t* depths, int first, int end, std::uint16_t depth, Draw draw) {
+void ForEachRunInFront(const std::uint16_t* depths, int first, int end, std::uint16_t depth, const Draw& draw) {
     int open = -1;  // where the run being found began
     for (int chunk = first; chunk < end; chunk += 64) {
         const int count = std::min(64, end - chunk);
@@ -151,7 +162,6 @@ bool PassesStencil(const StencilState& state, std::uint8_t stencil) {
 /// One triangle, ready to be filled row by row.
 struct Triangle {
     std::int64_t ea[3], eb[3], ec[3], bias[3];  // edges, positive inside: ea * x + eb * y + ec >= bias
-    bool isUpright[3] = {};                     // the edge is a column's side, so the columns keep to it
     bool isBox = false;                         // an upright rectangle: every row covers all its columns
     int rowFirst = 0, rowEnd = 0, columnFirst = 0, columnEnd = 0;
     Vec2 origin;  // the first corner, from which the planes step
@@ -165,29 +175,77 @@ struct Triangle {
     bool isByBlock = false;
     Plane blockU, blockV;
 
-    /// The pixels of row y that it covers, within [first, end).
-    std::pair<int, int> Span(int y, int first, int end) const {
-        if (isBox) return {first, end};
-        std::int64_t low = first, high = end;
-        for (int e = 0; e < 3 && low < high; ++e) {
-            if (!isUpright[e]) KeepInside(e, y, low, high);  // an upright one is already in the columns
-        }
-        return {static_cast<int>(low), static_cast<int>(std::max(low, high))};
-    }
-
     /// Narrows [low, high) to the pixels of row y that lie inside edge e.
     void KeepInside(int e, int y, std::int64_t& low, std::int64_t& high) const {
         // Across the row the edge is ea * ONE * x + k.
-        const std::int64_t k = ea[e] * HALF + eb[e] * (y * ONE + HALF) + ec[e];
-        const std::int64_t step = ea[e] * ONE;
-        if (step > 0) {
-            low = std::max(low, CeilDiv(bias[e] - k, step));
-        } else if (step < 0) {
-            high = std::min(high, FloorDiv(k - bias[e], -step) + 1);
-        } else if (k < bias[e]) {
-            high = low;
+        KeepAtLeast(ea[e] * ONE, ea[e] * HALF + eb[e] * (y * ONE + HALF) + ec[e], bias[e], low, high);
+    }
+};
+
+/// Where an edge that slopes crosses the rows of pixels, one row after the next: floor(n / divisor), where n grows by
+/// `step` from a row to the next. Kept as a quotient and a remainder from 0 to divisor - 1, so that a row costs
+/// additions instead of a division, and gives the very same column.
+struct EdgeRows {
+    std::int64_t quotient = 0, remainder = 0, divisor = 1, stepQuotient = 0, stepRemainder = 0;
+
+    EdgeRows() = default;
+    EdgeRows(std::int64_t n, std::int64_t step, std::int64_t divisor)
+        : quotient(FloorDiv(n, divisor)),
+          remainder(n - quotient * divisor),
+          divisor(divisor),
+          stepQuotient(FloorDiv(step, divisor)),
+          stepRemainder(step - stepQuotient * divisor) {}
+
+    void Next() {
+        quotient += stepQuotient;
+        remainder += stepRemainder;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++quotient;
         }
     }
+};
+
+/// The pixels of a triangle's rows, one row after the next from row y: those of its columns whose centres lie inside
+/// its sloping edges (the upright ones are already in its columns, the level ones in its rows).
+class TriangleRows {
+public:
+    TriangleRows(const Triangle& triangle, int y) : _first(triangle.columnFirst), _end(triangle.columnEnd) {
+        if (triangle.isBox) return;
+        for (int e = 0; e < 3; ++e) {
+            const std::int64_t ea = triangle.ea[e], eb = triangle.eb[e];
+            if (ea == 0 || eb == 0) continue;
+            // Across row y the edge is ea * ONE * x + k, and inside where that is at least the bias: from column
+            // -floor((k - bias) / (ea * ONE)) on where ea is positive, up to column floor((k - bias) / -(ea * ONE))
+            // where it is negative.
+            const std::int64_t n = ea * HALF + eb * (y * ONE + HALF) + triangle.ec[e] - triangle.bias[e];
+            const EdgeRows edge(n, eb * ONE, (ea > 0 ? ea : -ea) * ONE);
+            if (ea > 0) {
+                _lows[_lowCount++] = edge;
+            } else {
+                _highs[_highCount++] = edge;
+            }
+        }
+    }
+
+    /// Within the columns: empty (first >= end) where the row has none.
+    std::pair<int, int> Span() const {
+        std::int64_t low = _first, high = _end;
+        for (int i = 0; i < _lowCount; ++i) low = std::max(low, -_lows[i].quotient);
+        for (int i = 0; i < _highCount; ++i) high = std::min(high, _highs[i].quotient + 1);
+        return {static_cast<int>(low), static_cast<int>(std::max(low, high))};
+    }
+
+    void Next() {
+        for (int i = 0; i < _lowCount; ++i) _lows[i].Next();
+        for (int i = 0; i < _highCount; ++i) _highs[i].Next();
+    }
+
+private:
+    int _first, _end;
+    // The steps across a triangle's edges add up to nothing, so at most two of them point one way.
+    EdgeRows _lows[2], _highs[2];
+    int _lowCount = 0, _highCount = 0;
 };
 
 /// A corner of what is drawn, before or after clipping: its position from -1 to 1 across the viewport, and what is
@@ -268,16 +326,20 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
         const bool isInclusive = triangle.ea[e] > 0 || (triangle.ea[e] == 0 && triangle.eb[e] > 0);
         triangle.bias[e] = isInclusive ? 0 : 1;
     }
-    // An upright edge bounds every row alike, so it narrows the columns once.
-    std::int64_t columnLow = box.x0, columnHigh = box.x1;
+    // An upright edge bounds every row alike, so it narrows the columns once; a level one bounds every column
+    // alike, so it narrows the rows.
+    std::int64_t columnLow = box.x0, columnHigh = box.x1, rowLow = box.y0, rowHigh = box.y1;
     for (int e = 0; e < 3; ++e) {
-        triangle.isUpright[e] = triangle.eb[e] == 0 && triangle.ea[e] != 0;
-        if (triangle.isUpright[e]) triangle.KeepInside(e, 0, columnLow, columnHigh);  // alike in every row
+        if (triangle.eb[e] == 0) triangle.KeepInside(e, 0, columnLow, columnHigh);  // alike in every row
+        if (triangle.ea[e] == 0) {
+            KeepAtLeast(triangle.eb[e] * ONE, triangle.eb[e] * HALF + triangle.ec[e], triangle.bias[e], rowLow,
+                        rowHigh);
+        }
     }
     const auto [minX, maxX] = std::minmax({xs[0], xs[1], xs[2]});
     const auto [minY, maxY] = std::minmax({ys[0], ys[1], ys[2]});
-    triangle.rowFirst = static_cast<int>(std::max<std::int64_t>(box.y0, FloorDiv(minY, ONE)));
-    triangle.rowEnd = static_cast<int>(std::min<std::int64_t>(box.y1, FloorDiv(maxY, ONE) + 1));
+    triangle.rowFirst = static_cast<int>(std::max<std::int64_t>(rowLow, FloorDiv(minY, ONE)));
+    triangle.rowEnd = static_cast<int>(std::min<std::int64_t>(rowHigh, FloorDiv(maxY, ONE) + 1));
     triangle.columnFirst = static_cast<int>(std::max<std::int64_t>(columnLow, FloorDiv(minX, ONE)));
     triangle.columnEnd = static_cast<int>(std::min<std::int64_t>(columnHigh, FloorDiv(maxX, ONE) + 1));
     if (triangle.rowFirst >= triangle.rowEnd || triangle.columnFirst >= triangle.columnEnd) return false;
@@ -485,8 +547,9 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
             stencil.writeBits != 0 && !counts && !call.shading && !triangle.page && triangle.isFlat;
         if (isPlainMask && !(triangle.a.at > stencil.cutoff)) return;
         depth = triangle.depth;
-        for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y) {
-            const auto [first, end] = triangle.Span(y, triangle.columnFirst, triangle.columnEnd);
+        TriangleRows rows(triangle, triangle.rowFirst);
+        for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y, rows.Next()) {
+            const auto [first, end] = rows.Span();
             if (first >= end) continue;
             if (isPlainMask) {
                 std::uint8_t* stencilRow = target.stencil.data() + static_cast<std::size_t>(y) * target.width;
