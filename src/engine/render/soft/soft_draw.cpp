@@ -182,34 +182,14 @@ struct Triangle {
     }
 };
 
-/// Where an edge that slopes crosses the rows of pixels, one row after the next: floor(n / divisor), where n grows by
-/// `step` from a row to the next. Kept as a quotient and a remainder from 0 to divisor - 1, so that a row costs
-/// additions instead of a division, and gives the very same column.
-struct EdgeRows {
-    std::int64_t quotient = 0, remainder = 0, divisor = 1, stepQuotient = 0, stepRemainder = 0;
-
-    EdgeRows() = default;
-    EdgeRows(std::int64_t n, std::int64_t step, std::int64_t divisor)
-        : quotient(FloorDiv(n, divisor)),
-          remainder(n - quotient * divisor),
-          divisor(divisor),
-          stepQuotient(FloorDiv(step, divisor)),
-          stepRemainder(step - stepQuotient * divisor) {}
-
-    void Next() {
-        quotient += stepQuotient;
-        remainder += stepRemainder;
-        if (remainder >= divisor) {
-            remainder -= divisor;
-            ++quotient;
-        }
-    }
-};
-
-/// The pixels of a triangle's rows, one row after the next from row y: those of its columns whose centres lie inside
-/// its sloping edges (the upright ones are already in its columns, the level ones in its rows).
+/// The pixels of a triangle's rows, found for a few rows at a time: those of its columns whose centres lie inside its
+/// sloping edges (the upright ones are already in its columns, the level ones in its rows).
 class TriangleRows {
 public:
+    /// As many as are found at once.
+    static constexpr int MOST = 64;
+
+    /// From row y on.
     TriangleRows(const Triangle& triangle, int y) : _first(triangle.columnFirst), _end(triangle.columnEnd) {
         if (triangle.isBox) return;
         for (int e = 0; e < 3; ++e) {
@@ -219,33 +199,60 @@ public:
             // -floor((k - bias) / (ea * ONE)) on where ea is positive, up to column floor((k - bias) / -(ea * ONE))
             // where it is negative.
             const std::int64_t n = ea * HALF + eb * (y * ONE + HALF) + triangle.ec[e] - triangle.bias[e];
-            const EdgeRows edge(n, eb * ONE, (ea > 0 ? ea : -ea) * ONE);
-            if (ea > 0) {
-                _lows[_lowCount++] = edge;
+            _edges[_count++] = Edge(n, eb * ONE, ea * ONE);
+        }
+    }
+
+    /// The next `count` rows (at most MOST), from `first` up to `end` each: empty (first >= end) where a row has none.
+    void Next(int count, std::int64_t (&first)[MOST], std::int64_t (&end)[MOST]) {
+        std::fill(first, first + count, _first);
+        std::fill(end, end + count, _end);
+        for (int i = 0; i < _count; ++i) {
+            if (_edges[i].isLow) {
+                _edges[i].Step(count, [&](int row, std::int64_t q) { first[row] = std::max(first[row], -q); });
             } else {
-                _highs[_highCount++] = edge;
+                _edges[i].Step(count, [&](int row, std::int64_t q) { end[row] = std::min(end[row], q + 1); });
             }
         }
     }
 
-    /// Within the columns: empty (first >= end) where the row has none.
-    std::pair<int, int> Span() const {
-        std::int64_t low = _first, high = _end;
-        for (int i = 0; i < _lowCount; ++i) low = std::max(low, -_lows[i].quotient);
-        for (int i = 0; i < _highCount; ++i) high = std::min(high, _highs[i].quotient + 1);
-        return {static_cast<int>(low), static_cast<int>(std::max(low, high))};
-    }
-
-    void Next() {
-        for (int i = 0; i < _lowCount; ++i) _lows[i].Next();
-        for (int i = 0; i < _highCount; ++i) _highs[i].Next();
-    }
-
 private:
-    int _first, _end;
-    // The steps across a triangle's edges add up to nothing, so at most two of them point one way.
-    EdgeRows _lows[2], _highs[2];
-    int _lowCount = 0, _highCount = 0;
+    /// Where an edge crosses the rows, one after the next: floor(n / divisor), where n grows by `step` from a row to
+    /// the next. Kept as a quotient and a remainder from 0 to divisor - 1, so that a row costs additions instead of a
+    /// division, and gives the very same column.
+    struct Edge {
+        std::int64_t quotient = 0, remainder = 0, divisor = 1, stepQuotient = 0, stepRemainder = 0;
+        bool isLow = false;  // it bounds the rows on the left
+
+        Edge() = default;
+        Edge(std::int64_t n, std::int64_t step, std::int64_t across)
+            : quotient(FloorDiv(n, across > 0 ? across : -across)),
+              remainder(n - quotient * (across > 0 ? across : -across)),
+              divisor(across > 0 ? across : -across),
+              stepQuotient(FloorDiv(step, divisor)),
+              stepRemainder(step - stepQuotient * divisor),
+              isLow(across > 0) {}
+
+        /// Calls `keep(row, quotient)` for rows 0 to count - 1, and moves on past them.
+        template <class Keep>
+        void Step(int count, Keep keep) {
+            std::int64_t q = quotient, r = remainder;
+            for (int row = 0; row < count; ++row) {
+                keep(row, q);
+                q += stepQuotient;
+                r += stepRemainder;
+                const bool carries = r >= divisor;
+                r -= carries ? divisor : 0;
+                q += carries ? 1 : 0;
+            }
+            quotient = q;
+            remainder = r;
+        }
+    };
+
+    std::int64_t _first, _end;
+    Edge _edges[3];
+    int _count = 0;
 };
 
 /// A corner of what is drawn, before or after clipping: its position from -1 to 1 across the viewport, and what is
@@ -548,9 +555,15 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
         if (isPlainMask && !(triangle.a.at > stencil.cutoff)) return;
         depth = triangle.depth;
         TriangleRows rows(triangle, triangle.rowFirst);
-        for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y, rows.Next()) {
-            const auto [first, end] = rows.Span();
-            if (first >= end) continue;
+        std::int64_t firsts[TriangleRows::MOST], ends[TriangleRows::MOST];
+        for (int y = triangle.rowFirst, found = 0, at = 0; y < triangle.rowEnd; ++y, ++at) {
+            if (at == found) {
+                found = std::min(TriangleRows::MOST, triangle.rowEnd - y);
+                rows.Next(found, firsts, ends);
+                at = 0;
+            }
+            if (firsts[at] >= ends[at]) continue;
+            const int first = static_cast<int>(firsts[at]), end = static_cast<int>(ends[at]);
             if (isPlainMask) {
                 std::uint8_t* stencilRow = target.stencil.data() + static_cast<std::size_t>(y) * target.width;
                 for (int x = first; x < end; ++x) {
