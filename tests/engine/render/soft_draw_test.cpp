@@ -602,6 +602,46 @@ TEST(SoftDrawingTest, ATriangleCoversThePixelsWhoseCentresLieInsideItInEveryBand
     }
 }
 
+// The target keeps a bound of the depths of each 64 pixels of a row, so that what lies in front of all of them is not
+// tested pixel by pixel. Depths written by either path, and clears of part of a run, must leave hidden what is hidden.
+TEST(SoftDrawingTest, WhatLiesBehindIsHiddenWhereverADepthInFrontIsLeftInItsRun) {
+    constexpr int WIDTH = 150, HEIGHT = 4;  // three runs of a row, the last one short
+    const Rect whole{{0, 0}, {WIDTH, HEIGHT}};
+    const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    soft::Target target(WIDTH, HEIGHT);
+    const auto draw = [&](const Rect& rect, std::uint16_t depth, Pixel color, bool isCounted) {
+        RenderPass pass;
+        pass.viewport = pass.view = whole;
+        Batch batch = PlainBatch();
+        batch.solid = true;
+        AddQuad(pass, batch, rect, WHOLE, color);
+        for (Vertex& vertex : pass.vertices) vertex.depth = depth;
+        pass.batches.push_back(batch);
+        const soft::Call call{
+            .pass = &pass, .batch = &pass.batches[0], .isPlain = true, .testsDepth = true, .writesDepth = true};
+        std::vector<std::uint8_t> counts(target.color.size());
+        if (isCounted) {
+            soft::Count(target, call, {0, HEIGHT}, counts);  // pixel by pixel, and no colour
+        } else {
+            soft::Draw(target, call, {0, HEIGHT});
+        }
+    };
+    draw({{110, 0}, {120, 2}}, 7, red, false);
+    soft::ClearDepth(target, {{0, 0}, {100, HEIGHT}}, {0, HEIGHT});  // all of the first run, the second up to 100
+    draw({{40, 2}, {70, 4}}, 6, red, false);                         // across the first two runs
+    draw({{130, 0}, {140, 4}}, 8, red, true);
+    draw(whole, 5, green, false);
+
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            Pixel expected = green;
+            if (x >= 130 && x < 140) expected = Pixel{};
+            if ((y < 2 && x >= 110 && x < 120) || (y >= 2 && x >= 40 && x < 70)) expected = red;
+            ASSERT_EQ(target.color[y * WIDTH + x], expected) << "pixel (" << x << ", " << y << ")";
+        }
+    }
+}
+
 // The processor's wide path must give the very same pixels as the plain one.
 TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
     const TexturePtr texture = BusyTexture(61, 47, 5, true);

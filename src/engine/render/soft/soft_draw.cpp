@@ -129,14 +129,20 @@ std::uint64_t DepthPasses(const std::uint16_t* depths, int count, std::uint16_t 
     return passes;
 }
 
-/// Calls `draw(first, end)` for each run of pixels of [first, end) of a row that pass the depth test.
+/// Calls `draw(first, end)` for each run of pixels of [first, end) of row y that pass the depth test.
 template <class Draw>
-void ForEachRunInFront(const std::uint16_t* depths, int first, int end, std::uint16_t depth, const Draw& draw) {
-    int open = -1;  // where the run being found began
-    for (int chunk = first; chunk < end; chunk += 64) {
-        const int count = std::min(64, end - chunk);
-        const std::uint64_t passes = DepthPasses(depths + chunk, count, depth);
-        const std::uint64_t fails = ~passes & (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1);
+void ForEachRunInFront(const Target& target, int y, int first, int end, std::uint16_t depth, const Draw& draw) {
+    const std::uint16_t* depths = target.depth.data() + static_cast<std::size_t>(y) * target.width;
+    const std::uint16_t* fronts = target.fronts.data() + static_cast<std::size_t>(y) * target.runsARow;
+    constexpr int RUN = Target::DEPTH_RUN;
+    static_assert(RUN == 64);  // a run's pixels are the bits of a 64-bit mask
+    int open = -1;             // where the run being found began
+    for (int chunk = first; chunk < end;) {
+        // Up to the end of one of the target's runs, all of which pass where it lies in front of them.
+        const int count = std::min(end, (chunk / RUN + 1) * RUN) - chunk;
+        const std::uint64_t all = count == RUN ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        const std::uint64_t passes = fronts[chunk / RUN] <= depth ? all : DepthPasses(depths + chunk, count, depth);
+        const std::uint64_t fails = ~passes & all;
         for (int i = 0; i < count;) {
             if (open < 0) {
                 const std::uint64_t ahead = passes >> i;
@@ -150,8 +156,20 @@ void ForEachRunInFront(const std::uint16_t* depths, int first, int end, std::uin
             draw(open, chunk + i);
             open = -1;
         }
+        chunk += count;
     }
     if (open >= 0) draw(open, end);
+}
+
+/// Gives pixels [first, end) of row y the depth.
+void WriteDepth(Target& target, int y, int first, int end, std::uint16_t depth) {
+    const std::size_t row = static_cast<std::size_t>(y) * target.width;
+    std::fill(target.depth.begin() + static_cast<std::ptrdiff_t>(row + first),
+              target.depth.begin() + static_cast<std::ptrdiff_t>(row + end), depth);
+    std::uint16_t* fronts = target.fronts.data() + static_cast<std::size_t>(y) * target.runsARow;
+    for (int run = first / Target::DEPTH_RUN; run <= (end - 1) / Target::DEPTH_RUN; ++run) {
+        fronts[run] = std::max(fronts[run], depth);
+    }
 }
 
 bool PassesStencil(const StencilState& state, std::uint8_t stencil) {
@@ -461,7 +479,7 @@ void RunPixels(Target& target, const Call& call, const Triangle& triangle, int y
         std::uint8_t& stencilValue = target.stencil[at];
         if (!PassesStencil(stencil, stencilValue)) continue;
         if (call.testsDepth && target.depth[at] > triangle.depth) continue;
-        if (call.writesDepth) target.depth[at] = triangle.depth;
+        if (call.writesDepth) WriteDepth(target, y, x, x + 1, triangle.depth);
         if (counts) {
             if (counts[at] < 255) ++counts[at];
             if (!isMask) continue;
@@ -578,14 +596,14 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
             const std::size_t row = static_cast<std::size_t>(y) * target.width;
             const auto draw = [&](int runFirst, int runEnd) {
                 RunSpan(target, call, triangle, y, runFirst, runEnd);
-                if (call.writesDepth) std::fill(&target.depth[row + runFirst], &target.depth[row + runEnd], depth);
+                if (call.writesDepth) WriteDepth(target, y, runFirst, runEnd, depth);
             };
             if (!testsStencil && !call.testsDepth) {
                 draw(first, end);
                 continue;
             }
             if (!testsStencil) {
-                ForEachRunInFront(target.depth.data() + row, first, end, depth, draw);
+                ForEachRunInFront(target, y, first, end, depth, draw);
                 continue;
             }
             // Runs of pixels that pass the tests.
@@ -756,9 +774,17 @@ std::vector<Piece> PiecesOf(const RenderPass& pass, const Batch& batch) {
 void ClearDepth(Target& target, const Rect& viewport, Band band) {
     const Box box = Intersection(RoundedBox(viewport), RowsOf(target, band));
     if (box.IsEmpty()) return;
+    // The bound of a run that is only partly cleared still holds.
+    constexpr int RUN = Target::DEPTH_RUN;
+    const int firstRun = (box.x0 + RUN - 1) / RUN;
+    const int endRun = box.x1 == target.width ? target.runsARow : box.x1 / RUN;
     for (int y = box.y0; y < box.y1; ++y) {
         std::uint16_t* row = target.depth.data() + static_cast<std::size_t>(y) * target.width;
         std::fill(row + box.x0, row + box.x1, 0);
+        if (firstRun < endRun) {
+            std::uint16_t* fronts = target.fronts.data() + static_cast<std::size_t>(y) * target.runsARow;
+            std::fill(fronts + firstRun, fronts + endRun, 0);
+        }
     }
 }
 
