@@ -505,49 +505,75 @@ void RunPixels(Target& target, const Call& call, const Triangle& triangle, int y
     }
 }
 
-/// Draws a run of pixels that all pass the stencil, without a shader.
-void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, int first, int end) {
-    Pixel* row = target.color.data() + static_cast<std::size_t>(y) * target.width;
-    const bool isBlended = !call.batch->solid;
-    if (!triangle.page && triangle.isFlat) {
-        const Pixel color{ToByte(triangle.r.at), ToByte(triangle.g.at), ToByte(triangle.b.at), ToByte(triangle.a.at)};
-        if (!isBlended || color.a == 255) {
-            std::fill(row + first, row + end, color);
-        } else {
-            BlendColor(color, row, first, end);
+/// Draws runs of a triangle's pixels that all pass the stencil, without a shader. What stays the same from one row to
+/// the next is found once for the triangle.
+class TriangleSpans {
+public:
+    TriangleSpans(const Call& call, const Triangle& triangle)
+        : _triangle(triangle),
+          _isBlended(!call.batch->solid),
+          _isPlainColor(!triangle.page && triangle.isFlat),
+          _color{ToByte(triangle.r.at), ToByte(triangle.g.at), ToByte(triangle.b.at), ToByte(triangle.a.at)} {
+        if (_isPlainColor) return;
+        const auto line = [](const Plane& plane) { return Span::Line{plane.at, plane.dx, 0}; };
+        _span = {
+            .level = triangle.page ? &triangle.page->levels[triangle.level] : nullptr,
+            .origin = triangle.origin.x,
+            .color = {line(triangle.r), line(triangle.g), line(triangle.b), line(triangle.a)},
+            .isFlat = triangle.isFlat,
+            .isBlended = _isBlended,
+        };
+        if (triangle.page) {
+            _span.u = line(triangle.u);
+            _span.v = line(triangle.v);
+            _span.uUp = triangle.u.dy;
+            _span.vUp = triangle.v.dy;
         }
-        return;
+        _span.isWhite =
+            _span.isFlat && triangle.r.at == 1 && triangle.g.at == 1 && triangle.b.at == 1 && triangle.a.at == 1;
     }
-    const float fy = static_cast<float>(y) + 0.5f - triangle.origin.y;
-    const auto line = [fy](const Plane& plane) { return Span::Line{plane.at, plane.dx, plane.dy * fy}; };
-    Span span{
-        .level = triangle.page ? &triangle.page->levels[triangle.level] : nullptr,
-        .origin = triangle.origin.x,
-        .color = {line(triangle.r), line(triangle.g), line(triangle.b), line(triangle.a)},
-        .isFlat = triangle.isFlat,
-        .isBlended = isBlended,
-    };
-    if (triangle.page) {
-        span.u = line(triangle.u);
-        span.v = line(triangle.v);
-        span.uUp = triangle.u.dy;
-        span.vUp = triangle.v.dy;
+
+    /// Pixels [first, end) of row y.
+    void Draw(Target& target, int y, int first, int end) {
+        Pixel* row = target.color.data() + static_cast<std::size_t>(y) * target.width;
+        if (_isPlainColor) {
+            if (!_isBlended || _color.a == 255) {
+                std::fill(row + first, row + end, _color);
+            } else {
+                BlendColor(_color, row, first, end);
+            }
+            return;
+        }
+        const Triangle& triangle = _triangle;
+        const float fy = static_cast<float>(y) + 0.5f - triangle.origin.y;
+        const Plane* const planes[4] = {&triangle.r, &triangle.g, &triangle.b, &triangle.a};
+        for (int i = 0; i < 4; ++i) _span.color[i].row = planes[i]->dy * fy;
+        if (triangle.page) {
+            _span.u.row = triangle.u.dy * fy;
+            _span.v.row = triangle.v.dy * fy;
+        }
+        if (!triangle.isByBlock) {
+            FillSpan(_span, row, first, end);
+            return;
+        }
+        // Near the edge between two levels: runs of whole blocks that read the same level.
+        for (int x = first; x < end;) {
+            const int level = BlockLevel(triangle, x, y);
+            int runEnd = (x & ~1) + 2;
+            while (runEnd < end && BlockLevel(triangle, runEnd, y) == level) runEnd += 2;
+            _span.level = &triangle.page->levels[level];
+            FillSpan(_span, row, x, std::min(runEnd, end));
+            x = runEnd;
+        }
     }
-    span.isWhite = span.isFlat && triangle.r.at == 1 && triangle.g.at == 1 && triangle.b.at == 1 && triangle.a.at == 1;
-    if (!triangle.isByBlock) {
-        FillSpan(span, row, first, end);
-        return;
-    }
-    // Near the edge between two levels: runs of whole blocks that read the same level.
-    for (int x = first; x < end;) {
-        const int level = BlockLevel(triangle, x, y);
-        int runEnd = (x & ~1) + 2;
-        while (runEnd < end && BlockLevel(triangle, runEnd, y) == level) runEnd += 2;
-        span.level = &triangle.page->levels[level];
-        FillSpan(span, row, x, std::min(runEnd, end));
-        x = runEnd;
-    }
-}
+
+private:
+    const Triangle& _triangle;
+    bool _isBlended;
+    bool _isPlainColor;  // one colour, and no page read: `_color`, and no span
+    Pixel _color;
+    Span _span;
+};
 
 /// Draws or counts one call.
 void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
@@ -573,6 +599,7 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
         if (isPlainMask && !(triangle.a.at > stencil.cutoff)) return;
         depth = triangle.depth;
         TriangleRows rows(triangle, triangle.rowFirst);
+        TriangleSpans spans(call, triangle);
         std::int64_t firsts[TriangleRows::MOST], ends[TriangleRows::MOST];
         for (int y = triangle.rowFirst, found = 0, at = 0; y < triangle.rowEnd; ++y, ++at) {
             if (at == found) {
@@ -595,7 +622,7 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
             }
             const std::size_t row = static_cast<std::size_t>(y) * target.width;
             const auto draw = [&](int runFirst, int runEnd) {
-                RunSpan(target, call, triangle, y, runFirst, runEnd);
+                spans.Draw(target, y, runFirst, runEnd);
                 if (call.writesDepth) WriteDepth(target, y, runFirst, runEnd, depth);
             };
             if (!testsStencil && !call.testsDepth) {
