@@ -136,7 +136,13 @@ void ForEachRunInFront(const Target& target, int y, int first, int end, std::uin
     const std::uint16_t* fronts = target.fronts.data() + static_cast<std::size_t>(y) * target.runsARow;
     constexpr int RUN = Target::DEPTH_RUN;
     static_assert(RUN == 64);  // a run's pixels are the bits of a 64-bit mask
-    int open = -1;             // where the run being found began
+    bool isInFront = true;
+    for (int run = first / RUN; run <= (end - 1) / RUN; ++run) isInFront &= fronts[run] <= depth;
+    if (isInFront) {
+        draw(first, end);
+        return;
+    }
+    int open = -1;  // where the run being found began
     for (int chunk = first; chunk < end;) {
         // Up to the end of one of the target's runs, all of which pass where it lies in front of them.
         const int count = std::min(end, (chunk / RUN + 1) * RUN) - chunk;
