@@ -526,6 +526,122 @@ TEST(SoftDrawingTest, LeavesOutATriangleWithACornerThatThePassHasNot) {
     EXPECT_EQ(std::ranges::count(target.color, Pixel{255, 0, 0, 255}), 32);
 }
 
+// Rows are found by stepping each edge from one row to the next; every pixel must still be the one whose centre lies
+// inside, found here plainly for each pixel. A centre on an edge belongs to the triangle that lies to the edge's right
+// or, for a level edge, above it. Corners are whole 256ths of a pixel, which the device keeps exactly.
+TEST(SoftDrawingTest, ATriangleCoversThePixelsWhoseCentresLieInsideItInEveryBand) {
+    constexpr int SIZE = 64;
+    struct Shape {
+        const char* name;
+        std::array<Vec2, 3> corners;  // in the pass's view, which runs from -32 to 32 across the target
+    };
+    const std::vector<Shape> shapes{
+        {"a sliver nearly level",
+         {{{-31.90234375f, -30.1015625f}, {31.70703125f, -29.8515625f}, {-31.203125f, -28.6f}}}},
+        {"a sliver nearly upright", {{{-20.30078125f, -31.8984375f}, {-19.69921875f, 31.80078125f}, {-20.1f, 31.9f}}}},
+        {"edges through pixel centres", {{{-20.5f, -20.5f}, {19.5f, -0.5f}, {-0.5f, 29.5f}}}},
+        {"the same turned the other way", {{{-20.5f, -20.5f}, {-0.5f, 29.5f}, {19.5f, -0.5f}}}},
+        {"a level and an upright edge through centres", {{{-15.5f, -15.5f}, {15.5f, -15.5f}, {-15.5f, 15.5f}}}},
+        {"the same the other way up", {{{15.5f, 15.5f}, {-15.5f, 15.5f}, {15.5f, -15.5f}}}},
+        {"steps of a third and of three",
+         {{{-30.0f + 1 / 256.0f, -30.0f}, {0.0f + 1 / 256.0f, -20.0f}, {-27.0f - 1 / 256.0f, -11.0f}}}},
+        {"a slope just short of one", {{{-31.0f, -31.0f}, {31.0f, 30.7578125f}, {-31.0f, 31.0f}}}},
+        {"smaller than a pixel, over a centre", {{{3.3f, 3.3f}, {3.7f, 3.4f}, {3.45f, 3.8f}}}},
+        {"smaller than a pixel, between centres", {{{3.6f, 3.6f}, {4.4f, 3.6f}, {4.0f, 4.4f}}}},
+        {"wide and flat, across every band", {{{-32.0f, -32.0f}, {32.0f, 32.0f}, {-32.0f, 31.0f}}}},
+    };
+    const Pixel red{255, 0, 0, 255};
+    for (const Shape& shape : shapes) {
+        RenderPass pass;
+        pass.viewport = {{0, 0}, {SIZE, SIZE}};
+        pass.view = {{-32, -32}, {32, 32}};
+        // Whole 256ths of a pixel, as the device snaps them.
+        std::array<glm::i64vec2, 3> at;
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 snapped = glm::round((shape.corners[i] + 32.0f) * 256.0f);
+            pass.vertices.push_back({snapped / 256.0f - 32.0f, {0, 0}, red, 0, 1});
+            at[i] = glm::i64vec2(snapped);
+        }
+        Batch batch = PageBatch({Picture::White().Data().texture}, false);
+        batch.solid = true;
+        batch.indices = {0, 1, 2};
+        pass.batches.push_back(batch);
+        const soft::Call call{.pass = &pass, .batch = &pass.batches[0], .isPlain = true};
+
+        const std::int64_t area = (at[1].x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (at[1].y - at[0].y);
+        if (area < 0) std::swap(at[1], at[2]);
+        const auto isInside = [&](int x, int y) {
+            const glm::i64vec2 centre(x * 256 + 128, y * 256 + 128);
+            for (int e = 0; e < 3; ++e) {
+                const glm::i64vec2 from = at[e], to = at[(e + 1) % 3];
+                const glm::i64vec2 inward(from.y - to.y, to.x - from.x);  // to the left of the edge
+                const std::int64_t side = inward.x * (centre.x - from.x) + inward.y * (centre.y - from.y);
+                const bool keepsTies = inward.x > 0 || (inward.x == 0 && inward.y > 0);
+                if (side < 0 || (side == 0 && !keepsTies)) return false;
+            }
+            return true;
+        };
+        for (const int bands : {1, 9}) {
+            soft::Target target(SIZE, SIZE);
+            for (int part = 0; part < bands; ++part) {
+                soft::Draw(target, call, {SIZE * part / bands, SIZE * (part + 1) / bands});
+            }
+            int wrong = 0, covered = 0;
+            for (int y = 0; y < SIZE; ++y) {
+                for (int x = 0; x < SIZE; ++x) {
+                    const bool isDrawn = target.color[y * SIZE + x] == red;
+                    covered += isDrawn;
+                    if (isDrawn != isInside(x, y) && wrong++ < 4) {
+                        ADD_FAILURE() << shape.name << ", " << bands << " bands: pixel (" << x << ", " << y << ") "
+                                      << (isDrawn ? "drawn" : "left out");
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0) << shape.name << ", " << bands << " bands (" << covered << " pixels drawn)";
+        }
+    }
+}
+
+// The target keeps a bound of the depths of each 64 pixels of a row, so that what lies in front of all of them is not
+// tested pixel by pixel. Depths written by either path, and clears of part of a run, must leave hidden what is hidden.
+TEST(SoftDrawingTest, WhatLiesBehindIsHiddenWhereverADepthInFrontIsLeftInItsRun) {
+    constexpr int WIDTH = 150, HEIGHT = 4;  // three runs of a row, the last one short
+    const Rect whole{{0, 0}, {WIDTH, HEIGHT}};
+    const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    soft::Target target(WIDTH, HEIGHT);
+    const auto draw = [&](const Rect& rect, std::uint16_t depth, Pixel color, bool isCounted) {
+        RenderPass pass;
+        pass.viewport = pass.view = whole;
+        Batch batch = PlainBatch();
+        batch.solid = true;
+        AddQuad(pass, batch, rect, WHOLE, color);
+        for (Vertex& vertex : pass.vertices) vertex.depth = depth;
+        pass.batches.push_back(batch);
+        const soft::Call call{
+            .pass = &pass, .batch = &pass.batches[0], .isPlain = true, .testsDepth = true, .writesDepth = true};
+        std::vector<std::uint8_t> counts(target.color.size());
+        if (isCounted) {
+            soft::Count(target, call, {0, HEIGHT}, counts);  // pixel by pixel, and no colour
+        } else {
+            soft::Draw(target, call, {0, HEIGHT});
+        }
+    };
+    draw({{110, 0}, {120, 2}}, 7, red, false);
+    soft::ClearDepth(target, {{0, 0}, {100, HEIGHT}}, {0, HEIGHT});  // all of the first run, the second up to 100
+    draw({{40, 2}, {70, 4}}, 6, red, false);                         // across the first two runs
+    draw({{130, 0}, {140, 4}}, 8, red, true);
+    draw(whole, 5, green, false);
+
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            Pixel expected = green;
+            if (x >= 130 && x < 140) expected = Pixel{};
+            if ((y < 2 && x >= 110 && x < 120) || (y >= 2 && x >= 40 && x < 70)) expected = red;
+            ASSERT_EQ(target.color[y * WIDTH + x], expected) << "pixel (" << x << ", " << y << ")";
+        }
+    }
+}
+
 // The processor's wide path must give the very same pixels as the plain one.
 TEST(SoftSpanTest, EightAtATimeGivesWhatOneAtATimeDoes) {
     const TexturePtr texture = BusyTexture(61, 47, 5, true);

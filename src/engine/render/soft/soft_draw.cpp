@@ -79,6 +79,17 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
 
+/// Narrows [low, high) to the i for which step * i + k is at least `bias`.
+void KeepAtLeast(std::int64_t step, std::int64_t k, std::int64_t bias, std::int64_t& low, std::int64_t& high) {
+    if (step > 0) {
+        low = std::max(low, CeilDiv(bias - k, step));
+    } else if (step < 0) {
+        high = std::min(high, FloorDiv(k - bias, -step) + 1);
+    } else if (k < bias) {
+        high = low;
+    }
+}
+
 /// The level that a read picks: the nearest, none finer than the first, and halfway between two, the even one.
 int LevelAt(const Page& page, float lambda) {
     if (!(lambda > 0) || page.levels.size() == 1) return 0;
@@ -118,14 +129,26 @@ std::uint64_t DepthPasses(const std::uint16_t* depths, int count, std::uint16_t 
     return passes;
 }
 
-/// Calls `draw(first, end)` for each run of pixels of [first, end) of a row that pass the depth test.
+/// Calls `draw(first, end)` for each run of pixels of [first, end) of row y that pass the depth test.
 template <class Draw>
-void ForEachRunInFront(const std::uint16_t* depths, int first, int end, std::uint16_t depth, Draw draw) {
+void ForEachRunInFront(const Target& target, int y, int first, int end, std::uint16_t depth, const Draw& draw) {
+    const std::uint16_t* depths = target.depth.data() + static_cast<std::size_t>(y) * target.width;
+    const std::uint16_t* fronts = target.fronts.data() + static_cast<std::size_t>(y) * target.runsARow;
+    constexpr int RUN = Target::DEPTH_RUN;
+    static_assert(RUN == 64);  // a run's pixels are the bits of a 64-bit mask
+    bool isInFront = true;
+    for (int run = first / RUN; run <= (end - 1) / RUN; ++run) isInFront &= fronts[run] <= depth;
+    if (isInFront) {
+        draw(first, end);
+        return;
+    }
     int open = -1;  // where the run being found began
-    for (int chunk = first; chunk < end; chunk += 64) {
-        const int count = std::min(64, end - chunk);
-        const std::uint64_t passes = DepthPasses(depths + chunk, count, depth);
-        const std::uint64_t fails = ~passes & (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1);
+    for (int chunk = first; chunk < end;) {
+        // Up to the end of one of the target's runs, all of which pass where it lies in front of them.
+        const int count = std::min(end, (chunk / RUN + 1) * RUN) - chunk;
+        const std::uint64_t all = count == RUN ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        const std::uint64_t passes = fronts[chunk / RUN] <= depth ? all : DepthPasses(depths + chunk, count, depth);
+        const std::uint64_t fails = ~passes & all;
         for (int i = 0; i < count;) {
             if (open < 0) {
                 const std::uint64_t ahead = passes >> i;
@@ -139,8 +162,20 @@ void ForEachRunInFront(const std::uint16_t* depths, int first, int end, std::uin
             draw(open, chunk + i);
             open = -1;
         }
+        chunk += count;
     }
     if (open >= 0) draw(open, end);
+}
+
+/// Gives pixels [first, end) of row y the depth.
+void WriteDepth(Target& target, int y, int first, int end, std::uint16_t depth) {
+    const std::size_t row = static_cast<std::size_t>(y) * target.width;
+    std::fill(target.depth.begin() + static_cast<std::ptrdiff_t>(row + first),
+              target.depth.begin() + static_cast<std::ptrdiff_t>(row + end), depth);
+    std::uint16_t* fronts = target.fronts.data() + static_cast<std::size_t>(y) * target.runsARow;
+    for (int run = first / Target::DEPTH_RUN; run <= (end - 1) / Target::DEPTH_RUN; ++run) {
+        fronts[run] = std::max(fronts[run], depth);
+    }
 }
 
 bool PassesStencil(const StencilState& state, std::uint8_t stencil) {
@@ -151,7 +186,6 @@ bool PassesStencil(const StencilState& state, std::uint8_t stencil) {
 /// One triangle, ready to be filled row by row.
 struct Triangle {
     std::int64_t ea[3], eb[3], ec[3], bias[3];  // edges, positive inside: ea * x + eb * y + ec >= bias
-    bool isUpright[3] = {};                     // the edge is a column's side, so the columns keep to it
     bool isBox = false;                         // an upright rectangle: every row covers all its columns
     int rowFirst = 0, rowEnd = 0, columnFirst = 0, columnEnd = 0;
     Vec2 origin;  // the first corner, from which the planes step
@@ -165,29 +199,84 @@ struct Triangle {
     bool isByBlock = false;
     Plane blockU, blockV;
 
-    /// The pixels of row y that it covers, within [first, end).
-    std::pair<int, int> Span(int y, int first, int end) const {
-        if (isBox) return {first, end};
-        std::int64_t low = first, high = end;
-        for (int e = 0; e < 3 && low < high; ++e) {
-            if (!isUpright[e]) KeepInside(e, y, low, high);  // an upright one is already in the columns
-        }
-        return {static_cast<int>(low), static_cast<int>(std::max(low, high))};
-    }
-
     /// Narrows [low, high) to the pixels of row y that lie inside edge e.
     void KeepInside(int e, int y, std::int64_t& low, std::int64_t& high) const {
         // Across the row the edge is ea * ONE * x + k.
-        const std::int64_t k = ea[e] * HALF + eb[e] * (y * ONE + HALF) + ec[e];
-        const std::int64_t step = ea[e] * ONE;
-        if (step > 0) {
-            low = std::max(low, CeilDiv(bias[e] - k, step));
-        } else if (step < 0) {
-            high = std::min(high, FloorDiv(k - bias[e], -step) + 1);
-        } else if (k < bias[e]) {
-            high = low;
+        KeepAtLeast(ea[e] * ONE, ea[e] * HALF + eb[e] * (y * ONE + HALF) + ec[e], bias[e], low, high);
+    }
+};
+
+/// The pixels of a triangle's rows, found for a few rows at a time: those of its columns whose centres lie inside its
+/// sloping edges (the upright ones are already in its columns, the level ones in its rows).
+class TriangleRows {
+public:
+    /// As many as are found at once.
+    static constexpr int MOST = 64;
+
+    /// From row y on.
+    TriangleRows(const Triangle& triangle, int y) : _first(triangle.columnFirst), _end(triangle.columnEnd) {
+        if (triangle.isBox) return;
+        for (int e = 0; e < 3; ++e) {
+            const std::int64_t ea = triangle.ea[e], eb = triangle.eb[e];
+            if (ea == 0 || eb == 0) continue;
+            // Across row y the edge is ea * ONE * x + k, and inside where that is at least the bias: from column
+            // -floor((k - bias) / (ea * ONE)) on where ea is positive, up to column floor((k - bias) / -(ea * ONE))
+            // where it is negative.
+            const std::int64_t n = ea * HALF + eb * (y * ONE + HALF) + triangle.ec[e] - triangle.bias[e];
+            _edges[_count++] = Edge(n, eb * ONE, ea * ONE);
         }
     }
+
+    /// The next `count` rows (at most MOST), from `first` up to `end` each: empty (first >= end) where a row has none.
+    void Next(int count, std::int64_t (&first)[MOST], std::int64_t (&end)[MOST]) {
+        std::fill(first, first + count, _first);
+        std::fill(end, end + count, _end);
+        for (int i = 0; i < _count; ++i) {
+            if (_edges[i].isLow) {
+                _edges[i].Step(count, [&](int row, std::int64_t q) { first[row] = std::max(first[row], -q); });
+            } else {
+                _edges[i].Step(count, [&](int row, std::int64_t q) { end[row] = std::min(end[row], q + 1); });
+            }
+        }
+    }
+
+private:
+    /// Where an edge crosses the rows, one after the next: floor(n / divisor), where n grows by `step` from a row to
+    /// the next. Kept as a quotient and a remainder from 0 to divisor - 1, so that a row costs additions instead of a
+    /// division, and gives the very same column.
+    struct Edge {
+        std::int64_t quotient = 0, remainder = 0, divisor = 1, stepQuotient = 0, stepRemainder = 0;
+        bool isLow = false;  // it bounds the rows on the left
+
+        Edge() = default;
+        Edge(std::int64_t n, std::int64_t step, std::int64_t across)
+            : quotient(FloorDiv(n, across > 0 ? across : -across)),
+              remainder(n - quotient * (across > 0 ? across : -across)),
+              divisor(across > 0 ? across : -across),
+              stepQuotient(FloorDiv(step, divisor)),
+              stepRemainder(step - stepQuotient * divisor),
+              isLow(across > 0) {}
+
+        /// Calls `keep(row, quotient)` for rows 0 to count - 1, and moves on past them.
+        template <class Keep>
+        void Step(int count, Keep keep) {
+            std::int64_t q = quotient, r = remainder;
+            for (int row = 0; row < count; ++row) {
+                keep(row, q);
+                q += stepQuotient;
+                r += stepRemainder;
+                const bool carries = r >= divisor;
+                r -= carries ? divisor : 0;
+                q += carries ? 1 : 0;
+            }
+            quotient = q;
+            remainder = r;
+        }
+    };
+
+    std::int64_t _first, _end;
+    Edge _edges[3];
+    int _count = 0;
 };
 
 /// A corner of what is drawn, before or after clipping: its position from -1 to 1 across the viewport, and what is
@@ -268,16 +357,20 @@ bool SetUp(const Call& call, const Transform& transform, const Box& box, const C
         const bool isInclusive = triangle.ea[e] > 0 || (triangle.ea[e] == 0 && triangle.eb[e] > 0);
         triangle.bias[e] = isInclusive ? 0 : 1;
     }
-    // An upright edge bounds every row alike, so it narrows the columns once.
-    std::int64_t columnLow = box.x0, columnHigh = box.x1;
+    // An upright edge bounds every row alike, so it narrows the columns once; a level one bounds every column
+    // alike, so it narrows the rows.
+    std::int64_t columnLow = box.x0, columnHigh = box.x1, rowLow = box.y0, rowHigh = box.y1;
     for (int e = 0; e < 3; ++e) {
-        triangle.isUpright[e] = triangle.eb[e] == 0 && triangle.ea[e] != 0;
-        if (triangle.isUpright[e]) triangle.KeepInside(e, 0, columnLow, columnHigh);  // alike in every row
+        if (triangle.eb[e] == 0) triangle.KeepInside(e, 0, columnLow, columnHigh);  // alike in every row
+        if (triangle.ea[e] == 0) {
+            KeepAtLeast(triangle.eb[e] * ONE, triangle.eb[e] * HALF + triangle.ec[e], triangle.bias[e], rowLow,
+                        rowHigh);
+        }
     }
     const auto [minX, maxX] = std::minmax({xs[0], xs[1], xs[2]});
     const auto [minY, maxY] = std::minmax({ys[0], ys[1], ys[2]});
-    triangle.rowFirst = static_cast<int>(std::max<std::int64_t>(box.y0, FloorDiv(minY, ONE)));
-    triangle.rowEnd = static_cast<int>(std::min<std::int64_t>(box.y1, FloorDiv(maxY, ONE) + 1));
+    triangle.rowFirst = static_cast<int>(std::max<std::int64_t>(rowLow, FloorDiv(minY, ONE)));
+    triangle.rowEnd = static_cast<int>(std::min<std::int64_t>(rowHigh, FloorDiv(maxY, ONE) + 1));
     triangle.columnFirst = static_cast<int>(std::max<std::int64_t>(columnLow, FloorDiv(minX, ONE)));
     triangle.columnEnd = static_cast<int>(std::min<std::int64_t>(columnHigh, FloorDiv(maxX, ONE) + 1));
     if (triangle.rowFirst >= triangle.rowEnd || triangle.columnFirst >= triangle.columnEnd) return false;
@@ -392,7 +485,7 @@ void RunPixels(Target& target, const Call& call, const Triangle& triangle, int y
         std::uint8_t& stencilValue = target.stencil[at];
         if (!PassesStencil(stencil, stencilValue)) continue;
         if (call.testsDepth && target.depth[at] > triangle.depth) continue;
-        if (call.writesDepth) target.depth[at] = triangle.depth;
+        if (call.writesDepth) WriteDepth(target, y, x, x + 1, triangle.depth);
         if (counts) {
             if (counts[at] < 255) ++counts[at];
             if (!isMask) continue;
@@ -418,49 +511,75 @@ void RunPixels(Target& target, const Call& call, const Triangle& triangle, int y
     }
 }
 
-/// Draws a run of pixels that all pass the stencil, without a shader.
-void RunSpan(Target& target, const Call& call, const Triangle& triangle, int y, int first, int end) {
-    Pixel* row = target.color.data() + static_cast<std::size_t>(y) * target.width;
-    const bool isBlended = !call.batch->solid;
-    if (!triangle.page && triangle.isFlat) {
-        const Pixel color{ToByte(triangle.r.at), ToByte(triangle.g.at), ToByte(triangle.b.at), ToByte(triangle.a.at)};
-        if (!isBlended || color.a == 255) {
-            std::fill(row + first, row + end, color);
-        } else {
-            BlendColor(color, row, first, end);
+/// Draws runs of a triangle's pixels that all pass the stencil, without a shader. What stays the same from one row to
+/// the next is found once for the triangle.
+class TriangleSpans {
+public:
+    TriangleSpans(const Call& call, const Triangle& triangle)
+        : _triangle(triangle),
+          _isBlended(!call.batch->solid),
+          _isPlainColor(!triangle.page && triangle.isFlat),
+          _color{ToByte(triangle.r.at), ToByte(triangle.g.at), ToByte(triangle.b.at), ToByte(triangle.a.at)} {
+        if (_isPlainColor) return;
+        const auto line = [](const Plane& plane) { return Span::Line{plane.at, plane.dx, 0}; };
+        _span = {
+            .level = triangle.page ? &triangle.page->levels[triangle.level] : nullptr,
+            .origin = triangle.origin.x,
+            .color = {line(triangle.r), line(triangle.g), line(triangle.b), line(triangle.a)},
+            .isFlat = triangle.isFlat,
+            .isBlended = _isBlended,
+        };
+        if (triangle.page) {
+            _span.u = line(triangle.u);
+            _span.v = line(triangle.v);
+            _span.uUp = triangle.u.dy;
+            _span.vUp = triangle.v.dy;
         }
-        return;
+        _span.isWhite =
+            _span.isFlat && triangle.r.at == 1 && triangle.g.at == 1 && triangle.b.at == 1 && triangle.a.at == 1;
     }
-    const float fy = static_cast<float>(y) + 0.5f - triangle.origin.y;
-    const auto line = [fy](const Plane& plane) { return Span::Line{plane.at, plane.dx, plane.dy * fy}; };
-    Span span{
-        .level = triangle.page ? &triangle.page->levels[triangle.level] : nullptr,
-        .origin = triangle.origin.x,
-        .color = {line(triangle.r), line(triangle.g), line(triangle.b), line(triangle.a)},
-        .isFlat = triangle.isFlat,
-        .isBlended = isBlended,
-    };
-    if (triangle.page) {
-        span.u = line(triangle.u);
-        span.v = line(triangle.v);
-        span.uUp = triangle.u.dy;
-        span.vUp = triangle.v.dy;
+
+    /// Pixels [first, end) of row y.
+    void Draw(Target& target, int y, int first, int end) {
+        Pixel* row = target.color.data() + static_cast<std::size_t>(y) * target.width;
+        if (_isPlainColor) {
+            if (!_isBlended || _color.a == 255) {
+                std::fill(row + first, row + end, _color);
+            } else {
+                BlendColor(_color, row, first, end);
+            }
+            return;
+        }
+        const Triangle& triangle = _triangle;
+        const float fy = static_cast<float>(y) + 0.5f - triangle.origin.y;
+        const Plane* const planes[4] = {&triangle.r, &triangle.g, &triangle.b, &triangle.a};
+        for (int i = 0; i < 4; ++i) _span.color[i].row = planes[i]->dy * fy;
+        if (triangle.page) {
+            _span.u.row = triangle.u.dy * fy;
+            _span.v.row = triangle.v.dy * fy;
+        }
+        if (!triangle.isByBlock) {
+            FillSpan(_span, row, first, end);
+            return;
+        }
+        // Near the edge between two levels: runs of whole blocks that read the same level.
+        for (int x = first; x < end;) {
+            const int level = BlockLevel(triangle, x, y);
+            int runEnd = (x & ~1) + 2;
+            while (runEnd < end && BlockLevel(triangle, runEnd, y) == level) runEnd += 2;
+            _span.level = &triangle.page->levels[level];
+            FillSpan(_span, row, x, std::min(runEnd, end));
+            x = runEnd;
+        }
     }
-    span.isWhite = span.isFlat && triangle.r.at == 1 && triangle.g.at == 1 && triangle.b.at == 1 && triangle.a.at == 1;
-    if (!triangle.isByBlock) {
-        FillSpan(span, row, first, end);
-        return;
-    }
-    // Near the edge between two levels: runs of whole blocks that read the same level.
-    for (int x = first; x < end;) {
-        const int level = BlockLevel(triangle, x, y);
-        int runEnd = (x & ~1) + 2;
-        while (runEnd < end && BlockLevel(triangle, runEnd, y) == level) runEnd += 2;
-        span.level = &triangle.page->levels[level];
-        FillSpan(span, row, x, std::min(runEnd, end));
-        x = runEnd;
-    }
-}
+
+private:
+    const Triangle& _triangle;
+    bool _isBlended;
+    bool _isPlainColor;  // one colour, and no page read: `_color`, and no span
+    Pixel _color;
+    Span _span;
+};
 
 /// Draws or counts one call.
 void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
@@ -485,9 +604,17 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
             stencil.writeBits != 0 && !counts && !call.shading && !triangle.page && triangle.isFlat;
         if (isPlainMask && !(triangle.a.at > stencil.cutoff)) return;
         depth = triangle.depth;
-        for (int y = triangle.rowFirst; y < triangle.rowEnd; ++y) {
-            const auto [first, end] = triangle.Span(y, triangle.columnFirst, triangle.columnEnd);
-            if (first >= end) continue;
+        TriangleRows rows(triangle, triangle.rowFirst);
+        TriangleSpans spans(call, triangle);
+        std::int64_t firsts[TriangleRows::MOST], ends[TriangleRows::MOST];
+        for (int y = triangle.rowFirst, found = 0, at = 0; y < triangle.rowEnd; ++y, ++at) {
+            if (at == found) {
+                found = std::min(TriangleRows::MOST, triangle.rowEnd - y);
+                rows.Next(found, firsts, ends);
+                at = 0;
+            }
+            if (firsts[at] >= ends[at]) continue;
+            const int first = static_cast<int>(firsts[at]), end = static_cast<int>(ends[at]);
             if (isPlainMask) {
                 std::uint8_t* stencilRow = target.stencil.data() + static_cast<std::size_t>(y) * target.width;
                 for (int x = first; x < end; ++x) {
@@ -501,15 +628,15 @@ void Run(Target& target, const Call& call, Band band, std::uint8_t* counts) {
             }
             const std::size_t row = static_cast<std::size_t>(y) * target.width;
             const auto draw = [&](int runFirst, int runEnd) {
-                RunSpan(target, call, triangle, y, runFirst, runEnd);
-                if (call.writesDepth) std::fill(&target.depth[row + runFirst], &target.depth[row + runEnd], depth);
+                spans.Draw(target, y, runFirst, runEnd);
+                if (call.writesDepth) WriteDepth(target, y, runFirst, runEnd, depth);
             };
             if (!testsStencil && !call.testsDepth) {
                 draw(first, end);
                 continue;
             }
             if (!testsStencil) {
-                ForEachRunInFront(target.depth.data() + row, first, end, depth, draw);
+                ForEachRunInFront(target, y, first, end, depth, draw);
                 continue;
             }
             // Runs of pixels that pass the tests.
@@ -680,9 +807,17 @@ std::vector<Piece> PiecesOf(const RenderPass& pass, const Batch& batch) {
 void ClearDepth(Target& target, const Rect& viewport, Band band) {
     const Box box = Intersection(RoundedBox(viewport), RowsOf(target, band));
     if (box.IsEmpty()) return;
+    // The bound of a run that is only partly cleared still holds.
+    constexpr int RUN = Target::DEPTH_RUN;
+    const int firstRun = (box.x0 + RUN - 1) / RUN;
+    const int endRun = box.x1 == target.width ? target.runsARow : box.x1 / RUN;
     for (int y = box.y0; y < box.y1; ++y) {
         std::uint16_t* row = target.depth.data() + static_cast<std::size_t>(y) * target.width;
         std::fill(row + box.x0, row + box.x1, 0);
+        if (firstRun < endRun) {
+            std::uint16_t* fronts = target.fronts.data() + static_cast<std::size_t>(y) * target.runsARow;
+            std::fill(fronts + firstRun, fronts + endRun, 0);
+        }
     }
 }
 

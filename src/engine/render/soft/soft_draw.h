@@ -25,18 +25,27 @@ struct Page {
 
 /// What passes are drawn into: premultiplied colour, an 8-bit stencil and a depth for each pixel, rows from the bottom.
 struct Target {
+    /// The pixels of a row, from its left, whose depths have one bound in `fronts`.
+    static constexpr int DEPTH_RUN = 64;
+
     Target(int width, int height)
         : width(width),
           height(height),
+          runsARow((width + DEPTH_RUN - 1) / DEPTH_RUN),
           color(static_cast<std::size_t>(width) * height),
           stencil(static_cast<std::size_t>(width) * height),
-          depth(static_cast<std::size_t>(width) * height) {}
+          depth(static_cast<std::size_t>(width) * height),
+          fronts(static_cast<std::size_t>(runsARow) * height) {}
 
     int width;
     int height;
+    int runsARow;
     std::vector<Pixel> color;
     std::vector<std::uint8_t> stencil;
     std::vector<std::uint16_t> depth;  // of what was drawn first and lies in front, 0 for none
+    /// For each DEPTH_RUN pixels of a row, at least the greatest depth among them: what lies at that depth or in front
+    /// passes the depth test in all of them.
+    std::vector<std::uint16_t> fronts;
 };
 
 /// Where a material's shader is at a pixel, beside the colour that it changes.
