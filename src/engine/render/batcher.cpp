@@ -44,11 +44,17 @@ std::vector<Drawn> DrawingOrder(const RenderPass& pass) {
     return order;
 }
 
+Batcher::Batcher(RenderPass& pass, std::vector<PageNear>& pages) : _pass(pass), _pagesNear(&pages) {
+    for (std::size_t number = 0; number < pages.size(); ++number)
+        _pageNumbers.emplace(pages[number].page.texture.get(), number);
+}
+
 void Batcher::Add(const Shape& shape) {
     if (shape.indices.empty()) return;
     const Rect bounds = Intersection(BoundsOf(shape.vertices, &Vertex::position), shape.clip);
     if (!HasArea(bounds)) return;
     if (IsDrawingMask()) _masks.back().drawn = bounds.Union(_masks.back().drawn.value_or(bounds));
+    if (_pagesNear) return NotePage(shape);
 
     // Past the last depth, shapes are drawn in their order, in front of all before.
     const bool isFirst = _drawsSolidFirst && shape.solid && _stencil == StencilState{} &&
@@ -69,6 +75,18 @@ void Batcher::Add(const Shape& shape) {
         _pass.vertices.push_back(vertex);
     }
     for (const std::uint16_t index : shape.indices) batch.indices.push_back(first + index);
+}
+
+void Batcher::NotePage(const Shape& shape) {
+    const auto [number, isNew] = _pageNumbers.try_emplace(shape.texture.get(), _pagesNear->size());
+    if (isNew) _pagesNear->push_back({{shape.texture}, std::numeric_limits<float>::max()});
+    PageNear& near = (*_pagesNear)[number->second];
+    const float texels = TexelsPerPixel(shape);
+    near.page.shrunk |= texels > SHRUNK_FROM;
+    near.page.sharp |= texels < SHARP_BELOW;
+    for (const std::uint16_t index : shape.indices) {
+        near.away = std::min(near.away, AwayFromTheMiddle(shape.vertices[index].position, _pass.view));
+    }
 }
 
 std::size_t Batcher::PlaceInBatch(const Shape& shape, const Rect& bounds) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <unordered_map>
 
 #include "engine/render/render_device.h"
 
@@ -26,6 +27,10 @@ public:
 
     /// The pass must have its view and viewport. Without `drawsSolidFirst`, no batch is drawn first.
     explicit Batcher(RenderPass& pass, bool drawsSolidFirst = true) : _pass(pass), _drawsSolidFirst(drawsSolidFirst) {}
+    /// Batches nothing, and only adds to `pages` what PagesNear would find in the pass's batches, and in those of the
+    /// passes that the pages came from: reading ahead needs no more of the views round the cameras. The pass keeps no
+    /// vertices or batches.
+    Batcher(RenderPass& pass, std::vector<PageNear>& pages);
 
     void Add(const Shape& shape);
 
@@ -45,6 +50,7 @@ private:
         std::optional<Rect> drawn;
     };
 
+    void NotePage(const Shape& shape);
     std::size_t PlaceInBatch(const Shape& shape, const Rect& bounds);
     /// A shape drawn first may join any batch of them with its page and clip, wherever it lies.
     std::size_t PlaceFirst(const Shape& shape, const Rect& bounds);
@@ -60,6 +66,8 @@ private:
     std::uint16_t _depth = 0;   // of the last shape
     bool _hasBackdrop = false;  // a solid batch covers much of the view, so crowds of small shapes share less
     std::vector<Mask> _masks;
+    std::vector<PageNear>* _pagesNear = nullptr;
+    std::unordered_map<const Texture*, std::size_t> _pageNumbers;  // in _pagesNear
 };
 
 }  // namespace engine

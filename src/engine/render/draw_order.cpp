@@ -65,27 +65,40 @@ void DrawOrder::Flatten(int group) {
     }
 }
 
-RenderPass DrawOrder::CameraPass(const Camera& camera, const Rect& view, const Rect& viewport) const {
+std::vector<DrawOrder::Placed> DrawOrder::SeenBy(const Camera& camera) const {
     std::vector<Placed> seen;
     std::ranges::copy_if(_order, std::back_inserter(seen), [&](const Placed& placed) {
         return placed.renderer->IsSeenBy(camera) && !placed.renderer->OverlayView();
     });
+    return seen;
+}
+
+RenderPass DrawOrder::CameraPass(const Camera& camera, const Rect& view, const Rect& viewport) const {
     RenderPass pass{viewport, view};
     if (camera.clear == CameraClear::Color) pass.clear = camera.backgroundColor;
-    Fill(pass, seen);
+    Batcher batcher(pass, _drawsSolidFirst);
+    Fill(batcher, pass, SeenBy(camera));
     return pass;
+}
+
+void DrawOrder::AddPagesSeen(const Camera& camera, const Rect& view, const Rect& viewport,
+                             std::vector<PageNear>& pages) const {
+    RenderPass pass{viewport, view};
+    Batcher batcher(pass, pages);
+    Fill(batcher, pass, SeenBy(camera));
 }
 
 void DrawOrder::AddOverlayPasses(const Rect& viewport, std::vector<RenderPass>& passes) const {
     for (const Placed& placed : _order) {
         if (const std::optional<Rect> view = placed.renderer->OverlayView()) {
-            Fill(passes.emplace_back(RenderPass{viewport, *view}), {&placed, 1});
+            RenderPass& pass = passes.emplace_back(RenderPass{viewport, *view});
+            Batcher batcher(pass, _drawsSolidFirst);
+            Fill(batcher, pass, {&placed, 1});
         }
     }
 }
 
-void DrawOrder::Fill(RenderPass& pass, std::span<const Placed> renderers) const {
-    Batcher batcher(pass, _drawsSolidFirst);
+void DrawOrder::Fill(Batcher& batcher, const RenderPass& pass, std::span<const Placed> renderers) const {
     for (const Placed& placed : renderers) {
         Guarded([&] {
             const std::optional<Rect> bounds = placed.renderer->CullingBounds();

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Batcher;
 class Camera;
 class DrawList;
 class Renderer;
@@ -22,6 +23,9 @@ public:
     RenderPass CameraPass(const Camera& camera, const Rect& view, const Rect& viewport) const;
     /// One pass for each renderer that belongs to no camera.
     void AddOverlayPasses(const Rect& viewport, std::vector<RenderPass>& passes) const;
+    /// Adds to `pages` those that CameraPass would draw, as PagesNear would find them in it and in the passes that
+    /// the pages came from, but without making the pass: reading ahead needs no more.
+    void AddPagesSeen(const Camera& camera, const Rect& view, const Rect& viewport, std::vector<PageNear>& pages) const;
 
 private:
     /// A renderer, or else a sorting group, among the members of a group.
@@ -43,7 +47,8 @@ private:
 
     void Collect(const SceneObject& object, int group);
     void Flatten(int group);
-    void Fill(RenderPass& pass, std::span<const Placed> renderers) const;
+    std::vector<Placed> SeenBy(const Camera& camera) const;
+    void Fill(Batcher& batcher, const RenderPass& pass, std::span<const Placed> renderers) const;
     void Draw(const Placed& placed, DrawList& list) const;
 
     std::vector<Group> _groups;  // the first is the scene itself

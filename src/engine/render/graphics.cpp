@@ -47,17 +47,17 @@ std::vector<RenderPass> FramePasses(const RenderDevice* device) {
     return FramePasses(DrawOrder(Scenes::Top(), !device || device->DrawsSolidFirst()));
 }
 
-/// What each camera would see of the views round its own, at the same scale.
-std::vector<RenderPass> PassesAround(const DrawOrder& order) {
-    std::vector<RenderPass> passes;
+/// The pages that each camera would draw of the views round its own, at the same scale.
+std::vector<PageNear> PagesAround(const DrawOrder& order) {
+    std::vector<PageNear> pages;
     for (const Ref<Camera>& camera : Camera::All()) {
         const Rect view = camera->WorldRect();
         const Rect viewport = camera->PixelRect();
         if (!HasArea(viewport) || !HasArea(view)) continue;
-        passes.push_back(order.CameraPass(*camera, {view.min - view.Size(), view.max + view.Size()},
-                                          {viewport.min - viewport.Size(), viewport.max + viewport.Size()}));
+        order.AddPagesSeen(*camera, {view.min - view.Size(), view.max + view.Size()},
+                           {viewport.min - viewport.Size(), viewport.max + viewport.Size()}, pages);
     }
-    return passes;
+    return pages;
 }
 
 /// Has the frame's new pages read beside the main thread, and now and then those that may soon come into view.
@@ -66,7 +66,7 @@ void Prefetch(RenderDevice& device, const DrawOrder& order, std::span<const Rend
     int& frames = PerRun<State>().framesToLookAhead;
     if (frames-- > 0) return;
     frames = FRAMES_BETWEEN_LOOKS_AHEAD;
-    device.Prefetch(PassesAround(order), false);
+    device.PrefetchNear(PagesAround(order));
 }
 
 int DrawCalls(std::span<const RenderPass> passes) {

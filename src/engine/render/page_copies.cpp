@@ -142,27 +142,6 @@ PageRead ReadAhead(const Texture::FileRows& rows, glm::ivec2 sourceSize, bool ha
 /// and 82 to 93 ms with all of a look round's handed out at once.
 constexpr int MOST_READS_AHEAD = 3;
 
-/// How far a page's nearest corner lies from the middle of its pass's view, in view widths or heights, whichever is
-/// more: what lies nearer comes into sight sooner.
-std::unordered_map<const Texture*, float> Nearness(std::span<const RenderPass> passes) {
-    std::unordered_map<const Texture*, float> nearness;
-    for (const RenderPass& pass : passes) {
-        const Vec2 middle = pass.view.Center();
-        const Vec2 size = glm::max(pass.view.Size(), Vec2(1e-6f));
-        for (const Batch& batch : pass.batches) {
-            for (const std::uint32_t index : batch.indices) {
-                const Vertex& corner = pass.vertices[index];
-                if (corner.page >= batch.pages.size()) continue;
-                const Vec2 away = glm::abs(corner.position - middle) / size;
-                const auto [entry, isNew] =
-                    nearness.try_emplace(batch.pages[corner.page].texture.get(), std::max(away.x, away.y));
-                if (!isNew) entry->second = std::min(entry->second, std::max(away.x, away.y));
-            }
-        }
-    }
-    return nearness;
-}
-
 /// Each page that the passes draw, once: sharp if any call draws it large, and shrunk if any draws it small. Taken
 /// call by call, a page drawn both ways would be read or copied at half its size and then again whole.
 std::vector<Batch::Page> PagesOf(std::span<const RenderPass> passes) {
@@ -184,6 +163,27 @@ std::vector<Batch::Page> PagesOf(std::span<const RenderPass> passes) {
 }
 
 }  // namespace
+
+// What lies nearer the middle comes into sight sooner.
+std::vector<PageNear> PagesNear(std::span<const RenderPass> passes) {
+    std::vector<PageNear> pages;
+    std::unordered_map<const Texture*, std::size_t> numbers;
+    for (const Batch::Page& page : PagesOf(passes)) {
+        numbers.emplace(page.texture.get(), pages.size());
+        pages.push_back({page, std::numeric_limits<float>::max()});
+    }
+    for (const RenderPass& pass : passes) {
+        for (const Batch& batch : pass.batches) {
+            for (const std::uint32_t index : batch.indices) {
+                const Vertex& corner = pass.vertices[index];
+                if (corner.page >= batch.pages.size()) continue;
+                float& away = pages[numbers.at(batch.pages[corner.page].texture.get())].away;
+                away = std::min(away, AwayFromTheMiddle(corner.position, pass.view));
+            }
+        }
+    }
+    return pages;
+}
 
 struct PageCopies::ReadJob {
     ReadJob(Texture::FileRows rows, glm::ivec2 size, bool halved, std::vector<PageLevel> levels)
@@ -380,19 +380,26 @@ bool PageCopies::WouldHalve(const Batch::Page& page) const {
 }
 
 void PageCopies::Prefetch(std::span<const RenderPass> passes, bool needed) {
-    // Room is made for what is read by freeing copies, but not those that the frame is about to draw.
-    if (needed) KeepForThisFrame(passes);
-    std::vector<const Texture*> wanted;
-    std::vector<Batch::Page> pages = PagesOf(passes);
-    if (!needed) {
-        // Read in the order in which they may come into view. A frame wants all of its own at once.
-        const std::unordered_map<const Texture*, float> nearness = Nearness(passes);
-        const auto away = [&nearness](const Batch::Page& page) {
-            const auto found = nearness.find(page.texture.get());
-            return found == nearness.end() ? std::numeric_limits<float>::max() : found->second;
-        };
-        std::ranges::stable_sort(pages, {}, away);
+    if (needed) {
+        // Room is made for what is read by freeing copies, but not those that the frame is about to draw.
+        KeepForThisFrame(passes);
+        return Ask(PagesOf(passes), true);
     }
+    PrefetchNear(PagesNear(passes));
+}
+
+// Read in the order in which they may come into view. A frame wants all of its own at once.
+void PageCopies::PrefetchNear(std::span<const PageNear> pages) {
+    std::vector<const PageNear*> nearest;
+    for (const PageNear& page : pages) nearest.push_back(&page);
+    std::ranges::stable_sort(nearest, {}, &PageNear::away);
+    std::vector<Batch::Page> ordered;
+    for (const PageNear* page : nearest) ordered.push_back(page->page);
+    Ask(ordered, false);
+}
+
+void PageCopies::Ask(std::span<const Batch::Page> pages, bool needed) {
+    std::vector<const Texture*> wanted;
     for (const Batch::Page& page : pages) {
         const TexturePtr& texture = page.texture;
         if (HasCopy(page)) {

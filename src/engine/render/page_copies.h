@@ -56,6 +56,9 @@ struct PageRead {
     std::vector<bool> opaque;
 };
 
+/// Each page that the passes draw, in the order of their calls, with how near the middle of its pass's view it comes.
+std::vector<PageNear> PagesNear(std::span<const RenderPass> passes);
+
 /// A picture drawn by a device, in straight alpha again as a texture's pixels have it.
 void Unpremultiply(std::span<Pixel> pixels);
 
@@ -94,6 +97,8 @@ public:
     /// Pages that only may come into view replace those of the last such call; of those, a copy that has only its
     /// full level and would be drawn small there has its mipmaps made on a worker thread too.
     void Prefetch(std::span<const RenderPass> passes, bool needed);
+    /// The same as for passes that are not needed now and would draw these pages.
+    void PrefetchNear(std::span<const PageNear> pages);
 
 protected:
     /// What the device holds of a copy; freed with it.
@@ -151,6 +156,8 @@ private:
 
     /// Marks the copies of these pages drawn in this frame, so that none is freed to make room for others.
     void KeepForThisFrame(std::span<const RenderPass> passes);
+    /// Has these pages read, in their order (see Prefetch).
+    void Ask(std::span<const Batch::Page> pages, bool needed);
     void KeepWithinBudget();
     bool HasCopy(const Batch::Page& page) const;
     bool WouldHalve(const Batch::Page& page) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +56,19 @@ struct Batch {
     std::vector<std::uint32_t> indices;
 };
 
+/// A page that a pass draws, once, and how near the middle of the pass's view it comes: the larger of the distances
+/// across and up from there to its nearest corner, in views.
+struct PageNear {
+    Batch::Page page;  // shrunk and sharp as any of the pass's calls draws it
+    float away = 0;
+};
+
+/// How far a corner lies from the middle of a view, as PageNear counts it.
+inline float AwayFromTheMiddle(Vec2 corner, const Rect& view) {
+    const Vec2 away = glm::abs(corner - view.Center()) / glm::max(view.Size(), Vec2(1e-6f));
+    return std::max(away.x, away.y);
+}
+
 /// What one camera draws.
 struct RenderPass {
     Rect viewport;  // target pixels from the bottom left
@@ -95,6 +109,9 @@ public:
     /// Starts reading the pages of these passes that it holds no copy of, so that drawing them waits less. Pages that
     /// are not `needed` now are read only while those read ahead and not yet drawn take little memory.
     virtual void Prefetch(std::span<const RenderPass> passes, bool needed) = 0;
+    /// The same for pages that are not needed now, found without making passes (DrawOrder::AddPagesSeen): the
+    /// nearest are read first, and those equally near in the order given.
+    virtual void PrefetchNear(std::span<const PageNear> pages) = 0;
     /// Whether it can draw solid shapes first (see DrawingOrder). If not, passes for it keep every shape in order.
     virtual bool DrawsSolidFirst() const { return true; }
 };

@@ -157,6 +157,7 @@ public:
 
     void FreeUnusedTextures() override { _textures.FreeUnused(); }
     void Prefetch(std::span<const RenderPass> passes, bool needed) override { _textures.Prefetch(passes, needed); }
+    void PrefetchNear(std::span<const PageNear> pages) override { _textures.PrefetchNear(pages); }
     bool DrawsSolidFirst() const override { return _windowHasDepth; }
 
 private:

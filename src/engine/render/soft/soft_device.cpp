@@ -198,6 +198,7 @@ public:
 
     void FreeUnusedTextures() override { _textures.FreeUnused(); }
     void Prefetch(std::span<const RenderPass> passes, bool needed) override { _textures.Prefetch(passes, needed); }
+    void PrefetchNear(std::span<const PageNear> pages) override { _textures.PrefetchNear(pages); }
 
 private:
     void DrawPasses(std::span<const RenderPass> passes, Target& target) {
